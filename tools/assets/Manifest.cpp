@@ -1,0 +1,48 @@
+#include "assets/Manifest.h"
+
+#include "assets/Failure.h"
+#include "assets/Template.h"
+
+#include <QDir>
+#include <QProcess>
+
+#include <algorithm>
+
+namespace fretzel::assets {
+namespace {
+
+/// The words of each line that is neither empty nor a comment.
+std::vector<QStringList> readRows(const QString& path, const Variables& variables) {
+    std::vector<QStringList> rows;
+    for (const QString& line : expandTemplate(path, variables).split('\n', Qt::SkipEmptyParts))
+        if (!line.startsWith('#'))
+            rows.push_back(QProcess::splitCommand(line));
+    return rows;
+}
+
+} // namespace
+
+std::vector<Drawing> readManifest(const QString& path, const QString& palettePath) {
+    Variables defaults{{"density", "1"}};
+    for (const QStringList& row : readRows(palettePath, {}))
+        defaults = withAssignments(defaults, row);
+
+    std::vector<Drawing> drawings;
+    for (const QStringList& row : readRows(path, defaults)) {
+        const QString& name = row.first();
+        if (name == "defaults") {
+            defaults = withAssignments(defaults, row.sliced(1));
+            continue;
+        }
+        if (row.size() < 2)
+            fail(path + ": " + name + " has no source");
+        if (std::ranges::count(drawings, name, &Drawing::name) > 0)
+            fail(path + ": " + name + " is listed twice");
+        const Variables variables = withAssignments(defaults, row.sliced(2));
+        drawings.push_back({name, expandTemplate(QFileInfo(path).dir().filePath(row[1]), variables),
+                            evaluate("density", variables)});
+    }
+    return drawings;
+}
+
+} // namespace fretzel::assets

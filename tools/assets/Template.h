@@ -1,0 +1,16 @@
+#pragma once
+
+#include "assets/Expression.h"
+
+#include <QStringList>
+
+namespace fretzel::assets {
+
+/// The text of a file with its `${...}` filled in and its `@let`, `@for`, `@if` and `@include` lines carried
+/// out (see assets/README.md). Throws std::runtime_error, naming the file and the line.
+QString expandTemplate(const QString& path, const Variables& variables);
+
+/// `variables` with words of the form `name=value` set over them.
+Variables withAssignments(Variables variables, const QStringList& words);
+
+} // namespace fretzel::assets
