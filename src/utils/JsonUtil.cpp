@@ -1,0 +1,125 @@
+#include "utils/JsonUtil.h"
+
+#include "utils/StringUtil.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace fretzel::JsonUtil {
+namespace {
+
+constexpr int MAX_DEPTH = 64;
+/// Up to here a double holds every whole number exactly.
+constexpr double MAX_EXACT_WHOLE = 0x1p53;
+
+double spelledNumber(std::string_view text) {
+    const std::string digits = StringUtil::trim(text);
+    const char* const end = digits.data() + digits.size();
+    double number = 0;
+    return std::from_chars(digits.data(), end, number).ptr == end ? number : 0;
+}
+
+} // namespace
+
+std::optional<Json> parse(std::string_view text) {
+    bool tooDeep = false;
+    const auto withinDepth = [&tooDeep](int depth, Json::parse_event_t, Json&) {
+        tooDeep = tooDeep || depth > MAX_DEPTH;
+        return true;
+    };
+    Json value = Json::parse(text, withinDepth, /*allow_exceptions=*/false);
+    if (tooDeep || value.is_discarded())
+        return std::nullopt;
+    return std::make_optional(std::move(value));
+}
+
+std::string dump(const Json& value) {
+    return value.dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
+}
+
+bool has(const Json& record, std::string_view key) {
+    return record.contains(key);
+}
+
+const Json& field(const Json& record, std::string_view key) {
+    static const Json null;
+    const auto found = record.find(key);
+    return found != record.end() ? *found : null;
+}
+
+const Json& object(const Json& record, std::string_view key) {
+    static const Json empty = Json::object();
+    const Json& value = field(record, key);
+    return value.is_object() ? value : empty;
+}
+
+const Json& array(const Json& record, std::string_view key) {
+    static const Json empty = Json::array();
+    const Json& value = field(record, key);
+    return value.is_array() ? value : empty;
+}
+
+std::optional<std::string> toText(const Json& value) {
+    if (value.is_string())
+        return value.get<std::string>();
+    if (value.is_number_float()) {
+        // An id sent as 42.0 is still "42".
+        const auto number = value.get<double>();
+        if (std::abs(number) <= MAX_EXACT_WHOLE && number == std::trunc(number))
+            return std::to_string(static_cast<std::int64_t>(number));
+    }
+    if (value.is_number() || value.is_boolean())
+        return dump(value);
+    return std::nullopt;
+}
+
+double toNumber(const Json& value) {
+    double number = 0;
+    if (value.is_number())
+        number = value.get<double>();
+    else if (value.is_boolean())
+        number = value.get<bool>() ? 1 : 0;
+    else if (value.is_string())
+        number = spelledNumber(value.get_ref<const std::string&>());
+    return std::isfinite(number) ? number : 0;
+}
+
+bool toFlag(const Json& value) {
+    if (value.is_string())
+        return !value.get_ref<const std::string&>().empty();
+    return value.is_structured() || toNumber(value) != 0;
+}
+
+int truncate(double value) {
+    using Limits = std::numeric_limits<int>;
+    return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
+}
+
+std::optional<std::string> optionalText(const Json& record, std::string_view key) {
+    return toText(field(record, key));
+}
+
+std::string text(const Json& record, std::string_view key, std::string_view absent) {
+    return optionalText(record, key).value_or(std::string(absent));
+}
+
+double number(const Json& record, std::string_view key, double missing) {
+    return has(record, key) ? toNumber(field(record, key)) : missing;
+}
+
+int integer(const Json& record, std::string_view key, int missing) {
+    return truncate(number(record, key, missing));
+}
+
+bool flag(const Json& record, std::string_view key, bool missing) {
+    return has(record, key) ? toFlag(field(record, key)) : missing;
+}
+
+Json toRecord(Json value) {
+    return value.is_object() ? std::move(value) : Json::object();
+}
+
+} // namespace fretzel::JsonUtil
