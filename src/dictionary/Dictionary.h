@@ -10,6 +10,7 @@
 
 namespace fretzel {
 
+class ILanguageFiles;
 struct TextFormat;
 
 /// The texts of one language, by key. `AppContext::getText` reads the current one.
@@ -20,6 +21,7 @@ public:
         const char* text;
         /// Its locale id.
         const char* val;
+        std::string (ILanguageFiles::*file)() const;
     };
 
     static constexpr char EN_US[] = "en_us";

@@ -10,7 +10,8 @@ namespace fretzel {
 FZAnalytics::FZAnalytics() {
     const BuildSettings& settings = AppContext::settings();
     const bool production = AppContext::getServerName() == settings.productionServerName;
-    Runtime::analytics().init(production ? settings.analyticsProductionToken : settings.analyticsDevelopmentToken);
+    Runtime::analytics().init(production ? settings.analyticsProductionToken
+                                         : settings.analyticsDevelopmentToken);
 }
 
 void FZAnalytics::register_once(const Json& properties) {
@@ -44,12 +45,9 @@ void FZAnalytics::people_set() {
         return;
     const auto stageName = user->stageName();
     Json properties{
-        {"$email", user->email()},
-        {"$name", stageName ? Json(*stageName) : Json()},
-        {"Facebook User", user->isFbUser()},
-        {"Platfrom", AppContext::platform()},
-        {"Device", AppContext::device()},
-        {"Version", AppContext::VERSION_NUMBER},
+        {"$email", user->email()},           {"$name", stageName ? Json(*stageName) : Json()},
+        {"Facebook User", user->isFbUser()}, {"Platfrom", AppContext::platform()},
+        {"Device", AppContext::device()},    {"Version", AppContext::VERSION_NUMBER},
     };
     if (!user->source().empty())
         properties["Source"] = user->source();
