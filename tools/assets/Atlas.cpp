@@ -27,28 +27,28 @@ struct Layout {
 
 /// The highest place for a cell, given how far down each column is filled. Only places where the filling
 /// steps are tried.
-std::optional<QRect> highestPlace(const std::vector<int>& filled, QSize cell) {
+std::optional<QRect> highestPlace(const std::vector<int>& filled, int pageHeight, QSize cell) {
     std::optional<QRect> best;
     for (int x = 0; x + cell.width() <= std::ssize(filled); ++x) {
         if (x > 0 && filled[x] == filled[x - 1])
             continue;
         const int y = *std::max_element(filled.begin() + x, filled.begin() + x + cell.width());
-        if (y + cell.height() <= Atlas::MAX_SIDE && (!best || y < best->y()))
+        if (y + cell.height() <= pageHeight && (!best || y < best->y()))
             best = QRect({x, y}, cell);
     }
     return best;
 }
 
-std::optional<Layout> layOut(const std::vector<Picture>& pictures, int width) {
+std::optional<Layout> layOut(const std::vector<Picture>& pictures, QSize pageSize) {
     std::vector<size_t> tallestFirst(pictures.size());
     std::iota(tallestFirst.begin(), tallestFirst.end(), 0);
     std::ranges::stable_sort(tallestFirst, std::greater(),
                              [&](size_t i) { return pictures[i].image.height(); });
 
     Layout layout{{}, std::vector<QRect>(pictures.size())};
-    std::vector<int> filled(width);
+    std::vector<int> filled(pageSize.width());
     for (const size_t i : tallestFirst) {
-        const auto cell = highestPlace(filled, pictures[i].image.size().grownBy(MARGINS));
+        const auto cell = highestPlace(filled, pageSize.height(), pictures[i].image.size().grownBy(MARGINS));
         if (!cell)
             return std::nullopt;
         std::fill_n(filled.begin() + cell->x(), cell->width(), cell->y() + cell->height());
@@ -68,22 +68,36 @@ void copyExtruded(const QImage& image, QRect region, QImage& page) {
     }
 }
 
+Atlas compose(const std::vector<Picture>& pictures, const Layout& layout, QSize pageSize) {
+    Atlas atlas{QImage(pageSize, QImage::Format_ARGB32), layout.regions};
+    atlas.page.fill(Qt::transparent);
+    for (size_t i = 0; i < pictures.size(); ++i)
+        copyExtruded(pictures[i].image, atlas.regions[i], atlas.page);
+    return atlas;
+}
+
 } // namespace
 
 Atlas pack(const std::vector<Picture>& pictures) {
     constexpr int WIDTH_STEP = 128;
     std::optional<Layout> best;
     for (int width = WIDTH_STEP; width <= Atlas::MAX_SIDE; width += WIDTH_STEP)
-        if (const auto layout = layOut(pictures, width); layout && (!best || layout->cost() < best->cost()))
+        if (const auto layout = layOut(pictures, {width, Atlas::MAX_SIDE});
+            layout && (!best || layout->cost() < best->cost()))
             best = layout;
     if (!best)
         fail(QString("the pictures do not fit into %1 x %1 pixels").arg(Atlas::MAX_SIDE));
 
-    Atlas atlas{QImage(best->bounds.size(), QImage::Format_ARGB32), best->regions};
-    atlas.page.fill(Qt::transparent);
-    for (size_t i = 0; i < pictures.size(); ++i)
-        copyExtruded(pictures[i].image, atlas.regions[i], atlas.page);
-    return atlas;
+    return compose(pictures, *best, best->bounds.size());
+}
+
+Atlas pack(const std::vector<Picture>& pictures, QSize pageSize) {
+    const auto layout = layOut(pictures, pageSize);
+    if (!layout)
+        fail(QString("the pictures do not fit into %1 x %2 pixels")
+                 .arg(pageSize.width())
+                 .arg(pageSize.height()));
+    return compose(pictures, *layout, pageSize);
 }
 
 void writeAtlas(const std::vector<Picture>& pictures, const QString& basePath) {

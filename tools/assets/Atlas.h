@@ -17,6 +17,9 @@ struct Atlas {
 /// Packs the pictures into as small a page as it finds. Throws std::runtime_error when they do not fit.
 Atlas pack(const std::vector<Picture>& pictures);
 
+/// The same, for a page of a given size.
+Atlas pack(const std::vector<Picture>& pictures, QSize pageSize);
+
 /// Writes the page to `basePath`.png and the list of its textures to `basePath`.xml.
 void writeAtlas(const std::vector<Picture>& pictures, const QString& basePath);
 

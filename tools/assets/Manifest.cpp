@@ -4,23 +4,10 @@
 #include "assets/Template.h"
 
 #include <QDir>
-#include <QProcess>
 
 #include <algorithm>
 
 namespace fretzel::assets {
-namespace {
-
-/// The words of each line that is neither empty nor a comment.
-std::vector<QStringList> readRows(const QString& path, const Variables& variables) {
-    std::vector<QStringList> rows;
-    for (const QString& line : expandTemplate(path, variables).split('\n', Qt::SkipEmptyParts))
-        if (!line.startsWith('#'))
-            rows.push_back(QProcess::splitCommand(line));
-    return rows;
-}
-
-} // namespace
 
 std::vector<Drawing> readManifest(const QString& path, const QString& palettePath) {
     Variables defaults{{"density", "1"}};

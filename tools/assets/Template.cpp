@@ -131,6 +131,14 @@ QString expandTemplate(const QString& path, const Variables& variables) {
     return Expander(path).expand(variables);
 }
 
+std::vector<QStringList> readRows(const QString& path, const Variables& variables) {
+    std::vector<QStringList> rows;
+    for (const QString& line : expandTemplate(path, variables).split('\n', Qt::SkipEmptyParts))
+        if (!line.startsWith('#'))
+            rows.push_back(QProcess::splitCommand(line));
+    return rows;
+}
+
 Variables withAssignments(Variables variables, const QStringList& words) {
     for (const QString& word : words) {
         if (word.indexOf('=') < 1)

@@ -1,6 +1,8 @@
 #include "assets/Atlas.h"
+#include "assets/BitmapFont.h"
 #include "assets/ContactSheet.h"
 #include "assets/Files.h"
+#include "assets/Jingle.h"
 
 #include <QGuiApplication>
 
@@ -29,6 +31,14 @@ void makeSheet(const QStringList& arguments) {
     writeImage(arguments[1], contactSheet(renderManifest(arguments[0])));
 }
 
+void makeFonts(const QStringList& arguments) {
+    writeBitmapFonts(arguments[0]);
+}
+
+void makeJingle(const QStringList& arguments) {
+    writeFile(arguments[1], playJingle(arguments[0]));
+}
+
 struct Command {
     QString name;
     QStringList parameters;
@@ -39,6 +49,8 @@ const Command COMMANDS[] = {
     {"atlas", {"MANIFEST", "OUTPUT_BASE"}, makeAtlas},
     {"pictures", {"MANIFEST", "OUTPUT_FOLDER"}, makePictures},
     {"sheet", {"MANIFEST", "OUTPUT_PNG"}, makeSheet},
+    {"fonts", {"OUTPUT_FOLDER"}, makeFonts},
+    {"jingle", {"SCORE", "OUTPUT_WAV"}, makeJingle},
 };
 
 } // namespace
