@@ -1,1 +1,11 @@
 #include "support/TestRuntime.h"
+
+#include "platform/runtime/desktop/DesktopHttp.h"
+
+namespace fretzel::test {
+
+void TestRuntime::useRealHttp(const std::filesystem::path& caFile) {
+    _http.forwardTo(std::make_unique<DesktopHttp>(DesktopHttp::Settings{.caFile = caFile}));
+}
+
+} // namespace fretzel::test

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QNetworkCookieJar>
+
+#include <filesystem>
+
+namespace fretzel {
+
+/// Keeps cookies across runs, those without an expiry date too, since the login session rides on one.
+class CookieJar final : public QNetworkCookieJar {
+public:
+    /// With an empty path the cookies last for the run.
+    explicit CookieJar(std::filesystem::path file);
+
+    bool setCookiesFromUrl(const QList<QNetworkCookie>& cookies, const QUrl& url) override;
+
+private:
+    [[nodiscard]] QByteArray serialized() const;
+
+    std::filesystem::path _file;
+};
+
+} // namespace fretzel

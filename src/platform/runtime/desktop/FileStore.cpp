@@ -1,0 +1,54 @@
+#include "platform/runtime/desktop/FileStore.h"
+
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Log.h"
+
+namespace fretzel {
+namespace {
+
+std::string serialize(const nlohmann::json& values) {
+    return values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool setAside(const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::path aside;
+    for (int number = 1; aside.empty() || std::filesystem::exists(aside, error); ++number)
+        aside = file.string() + ".damaged-" + std::to_string(number);
+    trace("[Store] ", file, " is damaged; moving it to ", aside);
+    std::filesystem::rename(file, aside, error);
+    return !error;
+}
+
+} // namespace
+
+std::unique_ptr<FileStore> FileStore::open(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::exists(file, error)) {
+        const auto content = Files::read(file);
+        if (!content)
+            return nullptr;
+        if (auto values = nlohmann::json::parse(*content, nullptr, false); values.is_object())
+            return std::make_unique<FileStore>(file, std::move(values));
+        if (!setAside(file))
+            return nullptr;
+    }
+    return error ? nullptr : std::make_unique<FileStore>(file, nlohmann::json::object());
+}
+
+FileStore::FileStore(std::filesystem::path file, nlohmann::json values)
+    : _file(std::move(file)), _written(serialize(values)) {
+    _values = std::move(values);
+}
+
+bool FileStore::flush() {
+    auto text = serialize(_values);
+    if (text != _written && !Files::write(_file, toBytes(text))) {
+        trace("[Store] Cannot write ", _file);
+        return false;
+    }
+    _written = std::move(text);
+    return true;
+}
+
+} // namespace fretzel
