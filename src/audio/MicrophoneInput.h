@@ -1,0 +1,40 @@
+#pragma once
+
+namespace fretzel {
+
+class Microphone;
+
+/// The application's settings on the default microphone. Without a microphone every operation does nothing.
+class MicrophoneInput {
+public:
+    static constexpr int GAME_SAMPLE_RATE = 44100;
+    static constexpr int TUNE_SAMPLE_RATE = 8000;
+
+    /// Takes the default microphone, and shows the privacy settings when access to it is denied.
+    MicrophoneInput();
+
+    /// Sets the current rate, the silence level and the stored gain, which is 65 at first.
+    void start();
+    void setGameRate();
+    void setTuneRate();
+
+    /// Null when the device has none.
+    [[nodiscard]] Microphone* getMic() const { return _mic; }
+    /// The rate of the current mode in Hz.
+    [[nodiscard]] static int sampleRate() { return _sampleRate; }
+
+    /// The activity level from 0 to 100; -1 without a microphone.
+    [[nodiscard]] static int getLevel();
+    /// The gain in whole tens, from 0 to 10; -1 without a microphone.
+    [[nodiscard]] static int getGain();
+    /// Sets and stores the gain, from 0 to 100.
+    static void setGainLevel(double level);
+
+private:
+    static void configure(int sampleRate, double silenceLevel);
+
+    static inline Microphone* _mic = nullptr;
+    static inline int _sampleRate = TUNE_SAMPLE_RATE;
+};
+
+} // namespace fretzel

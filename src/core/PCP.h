@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/Consts.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace fretzel {
+
+class GRPElement;
+
+/// The pitch-class profile of one analysed frame: how strongly each of the twelve note names sounds between
+/// 40 Hz and 1400 Hz. A bin counts with the product of its first four harmonics, which favours the note that
+/// was played over its overtones. A profile never changes and never allocates.
+class PCP {
+public:
+    /// Note names in upper case, strongest first; a view into the profile.
+    using Names = std::span<const std::string_view>;
+
+    /// `freqs` gives the frequency of each bin in the lower half of the transformed frame `re`, `im`.
+    PCP(std::span<const double> freqs, std::span<const double> re, std::span<const double> im);
+
+    /// Has the next profile measure the bin spacing anew.
+    static void reset();
+
+    /// The frequency of the strongest bin in Hz when one class clearly dominates, else -1.
+    [[nodiscard]] double getMaxTuneFreq() const;
+
+    /// The names of the `numOfNotes` strongest classes when their frequencies agree with the element's
+    /// strings and frets, else no names. On agreement it writes how well they agree into the element's feel.
+    [[nodiscard]] Names getMaxNotes(std::size_t numOfNotes, GRPElement& grpElem) const;
+
+private:
+    struct PitchClass {
+        int buck = 0;
+        double val = 0;
+        /// The frequency of the class's strongest bin; none while the class is silent.
+        std::optional<double> maxFreq;
+    };
+
+    void exctractData(std::span<const double> freqs, std::span<const double> re, std::span<const double> im);
+    void sortClasses();
+    [[nodiscard]] Names createMaxNotesArray(std::size_t numOfNotes) const;
+    [[nodiscard]] std::optional<double> noteFeel(const GRPElement& element) const;
+    [[nodiscard]] std::optional<double> chordFeel(const GRPElement& element, std::size_t numOfNotes) const;
+    [[nodiscard]] std::optional<double> isInMaxFreqs(double expected, std::size_t numOfNotes) const;
+
+    /// The bin spacing in Hz, the unit of the tolerances.
+    static inline std::optional<double> _noteDelta;
+
+    /// Strongest first; of equal classes the higher one.
+    std::array<PitchClass, Consts::PITCH_CLASSES> _classes;
+    std::array<std::string_view, Consts::PITCH_CLASSES> _names;
+    double _maxFreq = 0;
+};
+
+} // namespace fretzel
