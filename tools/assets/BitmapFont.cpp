@@ -11,6 +11,8 @@
 namespace fretzel::assets {
 namespace {
 
+constexpr QRgb RIM_COLOR = 0x1A1A1A;
+
 struct BitmapFont {
     QString file;
     QString face;
@@ -19,7 +21,8 @@ struct BitmapFont {
     int size;
     int lineHeight;
     int base;
-    int lift; ///< How far above the base the glyphs stand, so that digits are centred in their line.
+    int lift;   ///< How far above the base the glyphs stand, so that digits are centred in their line.
+    double rim; ///< Width of a dark edge that keeps white glyphs legible on bright bubbles; 0 for none.
     QSize page;
     QString characters;
 };
@@ -32,17 +35,26 @@ QString printableAscii() {
 }
 
 const BitmapFont FONTS[] = {
-    {"Anton_Bitmapfnt", "Anton", "Roboto Condensed", QFont::Bold, 50, 75, 60, 5, {128, 256}, " X0123456789"},
-    {"HelveticaNeueLT_Bitmapfnt",
-     "HelveticaNeueLT Pro 45 Lt",
-     "Roboto",
-     QFont::Normal,
-     30,
-     32,
-     24,
-     0,
-     {256, 256},
-     printableAscii() + "°ø"},
+    {.file = "Anton_Bitmapfnt",
+     .face = "Anton",
+     .family = "Roboto Condensed",
+     .weight = QFont::Bold,
+     .size = 50,
+     .lineHeight = 75,
+     .base = 60,
+     .lift = 5,
+     .rim = 1.5,
+     .page = {128, 256},
+     .characters = " X0123456789"},
+    {.file = "HelveticaNeueLT_Bitmapfnt",
+     .face = "HelveticaNeueLT Pro 45 Lt",
+     .family = "Roboto",
+     .weight = QFont::Medium,
+     .size = 30,
+     .lineHeight = 32,
+     .base = 24,
+     .page = {256, 256},
+     .characters = printableAscii() + "°ø"},
 };
 
 QFont installedFont(const BitmapFont& description) {
@@ -56,16 +68,21 @@ QFont installedFont(const BitmapFont& description) {
 }
 
 /// The glyph within a clear margin of one pixel. The image's offset is its corner, seen from the pen.
-Picture drawGlyph(const QFont& font, QChar character) {
+Picture drawGlyph(const QFont& font, QChar character, double rim) {
     QPainterPath outline;
     outline.addText(0, 0, font, character);
-    const QRect box = outline.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+    const double margin = rim + 1;
+    const QRect box = outline.boundingRect().adjusted(-margin, -margin, margin, margin).toAlignedRect();
     QImage image(box.size(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     image.setOffset(box.topLeft());
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(outline.translated(-box.topLeft()), Qt::white);
+    painter.translate(-box.topLeft());
+    if (rim > 0)
+        painter.strokePath(outline,
+                           QPen(QColor(RIM_COLOR), 2 * rim, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.fillPath(outline, Qt::white);
     painter.end();
     return {character, image};
 }
@@ -81,7 +98,7 @@ void writeFont(const BitmapFont& description, const QString& folder) {
     const QFont font = installedFont(description);
     std::vector<Picture> glyphs;
     for (const QChar character : description.characters)
-        glyphs.push_back(drawGlyph(font, character));
+        glyphs.push_back(drawGlyph(font, character, description.rim));
     const Atlas atlas = pack(glyphs, description.page);
 
     QString xml = "<font>\n  <info face=\"" + description.face + '"' +
