@@ -63,6 +63,12 @@ void TestHttp::send(HttpRequest request, OwnerRef owner, ResponseHandler onRespo
             [&sent](LoadProgress progress) { sent.progress(progress.bytesLoaded, progress.bytesTotal); });
 }
 
+void TestHttp::clearCookies(const std::string& url) {
+    clearedCookies.push_back(url);
+    if (_fallback)
+        _fallback->clearCookies(url);
+}
+
 void TestHttp::route(std::string urlPart, Route route) {
     _routes.emplace_front(std::move(urlPart), std::move(route));
 }

@@ -45,6 +45,7 @@ public:
 
     void send(HttpRequest request, OwnerRef owner, ResponseHandler onResponse,
               ProgressHandler onProgress = {}) override;
+    void clearCookies(const std::string& url) override;
 
     /// Hands each later request whose address contains `urlPart` to `route`, at the clock's next
     /// `runPending`. The newest matching route wins.
@@ -60,6 +61,9 @@ public:
     /// The newest request whose address contains `urlPart`. Throws, which fails the test, when there is none.
     [[nodiscard]] SentRequest& last(std::string_view urlPart = {});
     [[nodiscard]] int count(std::string_view urlPart = {}) const;
+
+    /// The addresses that `clearCookies` was given.
+    std::vector<std::string> clearedCookies;
 
 private:
     IClock& _clock;

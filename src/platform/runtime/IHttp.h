@@ -67,6 +67,9 @@ public:
     /// still runs to its end, unheard.
     virtual void send(HttpRequest request, OwnerRef owner, ResponseHandler onResponse,
                       ProgressHandler onProgress = {}) = 0;
+
+    /// Forgets every cookie that would be sent to the host of `url`, on the disk too.
+    virtual void clearCookies(const std::string& url) = 0;
 };
 
 } // namespace fretzel

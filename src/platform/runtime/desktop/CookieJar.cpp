@@ -21,10 +21,24 @@ CookieJar::CookieJar(std::filesystem::path file) : _file(std::move(file)) {
 bool CookieJar::setCookiesFromUrl(const QList<QNetworkCookie>& cookies, const QUrl& url) {
     const auto before = serialized();
     const bool isAnyAccepted = QNetworkCookieJar::setCookiesFromUrl(cookies, url);
-    const auto after = serialized();
-    if (after != before && !_file.empty() && !Files::write(_file, fromQByteArray(after)))
-        trace("[Http] Cannot write ", _file);
+    saveUnless(before);
     return isAnyAccepted;
+}
+
+void CookieJar::forgetHost(const QString& host) {
+    const auto before = serialized();
+    for (const auto& cookie : allCookies()) {
+        const auto domain = cookie.domain();
+        if (domain == host || (domain.startsWith('.') && QString('.' + host).endsWith(domain)))
+            deleteCookie(cookie);
+    }
+    saveUnless(before);
+}
+
+void CookieJar::saveUnless(const QByteArray& unchanged) const {
+    const auto lines = serialized();
+    if (lines != unchanged && !_file.empty() && !Files::write(_file, fromQByteArray(lines)))
+        trace("[Http] Cannot write ", _file);
 }
 
 QByteArray CookieJar::serialized() const {

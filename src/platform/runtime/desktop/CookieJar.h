@@ -14,8 +14,12 @@ public:
 
     bool setCookiesFromUrl(const QList<QNetworkCookie>& cookies, const QUrl& url) override;
 
+    /// Drops the cookies of `host` and of the domains that it lies in, whatever their paths.
+    void forgetHost(const QString& host);
+
 private:
     [[nodiscard]] QByteArray serialized() const;
+    void saveUnless(const QByteArray& unchanged) const;
 
     std::filesystem::path _file;
 };

@@ -3,7 +3,6 @@
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/QtConversions.h"
-#include "platform/runtime/desktop/CookieJar.h"
 
 #include <QHttpMultiPart>
 #include <QNetworkReply>
@@ -64,8 +63,8 @@ void reportProgress(QNetworkReply* reply, IHttp::ProgressHandler onProgress) {
 
 } // namespace
 
-DesktopHttp::DesktopHttp(const Settings& settings) {
-    _network.setCookieJar(new CookieJar(settings.cookieFile));
+DesktopHttp::DesktopHttp(const Settings& settings) : _cookies(new CookieJar(settings.cookieFile)) {
+    _network.setCookieJar(_cookies);
     _network.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     _network.setTransferTimeout(static_cast<int>(settings.stallTimeout.count()));
     _network.setAutoDeleteReplies(true);
@@ -99,6 +98,10 @@ void DesktopHttp::send(HttpRequest request, OwnerRef owner, ResponseHandler onRe
         reportProgress(reply, owner.guard(std::move(onProgress)));
     if (request.method == HttpRequest::Method::Get)
         abortWithOwner(reply, std::move(owner));
+}
+
+void DesktopHttp::clearCookies(const std::string& url) {
+    _cookies->forgetHost(QUrl(toQString(url)).host());
 }
 
 QNetworkReply* DesktopHttp::start(const QUrl& url, const HttpRequest& request) {

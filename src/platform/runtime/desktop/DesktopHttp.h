@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/IHttp.h"
+#include "platform/runtime/desktop/CookieJar.h"
 
 #include <QNetworkAccessManager>
 #include <QSslConfiguration>
@@ -24,12 +25,15 @@ public:
 
     void send(HttpRequest request, OwnerRef owner, ResponseHandler onResponse,
               ProgressHandler onProgress = {}) override;
+    void clearCookies(const std::string& url) override;
 
 private:
     QNetworkReply* start(const QUrl& url, const HttpRequest& request);
 
     std::optional<QSslConfiguration> _tls;
     QNetworkAccessManager _network;
+    /// Belongs to the manager.
+    CookieJar* _cookies;
 };
 
 } // namespace fretzel
