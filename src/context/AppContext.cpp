@@ -7,6 +7,7 @@
 #include "http/HttpCaller.h"
 #include "model/UserCourse.h"
 #include "model/UserTrack.h"
+#include "platform/runtime/Numbers.h"
 #include "utils/FZAnalytics.h"
 #include "utils/JsonUtil.h"
 #include "utils/LocalStorage.h"
@@ -256,7 +257,7 @@ int AppContext::courseAverage() {
     for (const auto& track : tracks()) {
         if (track->badge())
             continue;
-        sum = JsonUtil::truncate(sum + track->topScore());
+        sum = toInt(sum + track->topScore());
         ++lessons;
     }
     return lessons > 0 ? sum / lessons : 0;

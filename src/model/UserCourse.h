@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/RecordModel.h"
-#include "utils/DateUtil.h"
+#include "platform/runtime/Format.h"
 
 #include <array>
 
@@ -39,7 +39,7 @@ public:
         return JsonUtil::optionalText(data(), "preview");
     }
     /// Absent when the course was never played, or the date cannot be read.
-    [[nodiscard]] std::optional<DateUtil::Date> lastPlayed() const;
+    [[nodiscard]] std::optional<Date> lastPlayed() const;
 
     [[nodiscard]] int categoryIndex() const { return JsonUtil::integer(data(), "category"); }
     void setCategoryIndex(int index) { write("category", index); }

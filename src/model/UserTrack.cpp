@@ -3,6 +3,7 @@
 #include "context/AppContext.h"
 #include "model/AppProperties.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Numbers.h"
 #include "utils/StringUtil.h"
 
 namespace fretzel {
@@ -25,7 +26,7 @@ std::vector<std::string> UserTrack::tips() const {
 std::vector<int> UserTrack::supportedTempo() const {
     std::vector<int> tempos;
     for (const Json& value : JsonUtil::array(data(), "supported_tempo"))
-        if (const int tempo = JsonUtil::truncate(JsonUtil::toNumber(value)); tempo > 0)
+        if (const int tempo = toInt(JsonUtil::toNumber(value)); tempo > 0)
             tempos.push_back(tempo);
     return tempos;
 }

@@ -1,22 +1,19 @@
 #include "utils/JsonUtil.h"
 
-#include "utils/StringUtil.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/runtime/Text.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
-#include <limits>
 
 namespace fretzel::JsonUtil {
 namespace {
 
 constexpr int MAX_DEPTH = 64;
-/// Up to here a double holds every whole number exactly.
-constexpr double MAX_EXACT_WHOLE = 0x1p53;
 
 double spelledNumber(std::string_view text) {
-    const std::string digits = StringUtil::trim(text);
+    const std::string digits = Text::trim(text);
     const char* const end = digits.data() + digits.size();
     double number = 0;
     return std::from_chars(digits.data(), end, number).ptr == end ? number : 0;
@@ -65,12 +62,8 @@ const Json& array(const Json& record, std::string_view key) {
 std::optional<std::string> toText(const Json& value) {
     if (value.is_string())
         return value.get<std::string>();
-    if (value.is_number_float()) {
-        // An id sent as 42.0 is still "42".
-        const auto number = value.get<double>();
-        if (std::abs(number) <= MAX_EXACT_WHOLE && number == std::trunc(number))
-            return std::to_string(static_cast<std::int64_t>(number));
-    }
+    if (value.is_number_float())
+        return Format::number(value.get<double>());
     if (value.is_number() || value.is_boolean())
         return dump(value);
     return std::nullopt;
@@ -93,11 +86,6 @@ bool toFlag(const Json& value) {
     return value.is_structured() || toNumber(value) != 0;
 }
 
-int truncate(double value) {
-    using Limits = std::numeric_limits<int>;
-    return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
-}
-
 std::optional<std::string> optionalText(const Json& record, std::string_view key) {
     return toText(field(record, key));
 }
@@ -111,7 +99,7 @@ double number(const Json& record, std::string_view key, double missing) {
 }
 
 int integer(const Json& record, std::string_view key, int missing) {
-    return truncate(number(record, key, missing));
+    return toInt(number(record, key, missing));
 }
 
 bool flag(const Json& record, std::string_view key, bool missing) {

@@ -33,8 +33,6 @@ std::optional<std::string> toText(const Json& value);
 double toNumber(const Json& value);
 /// False for null, false, 0 and the empty text.
 bool toFlag(const Json& value);
-/// Cuts toward zero and stops at the ends of `int`; 0 for what is not a number.
-int truncate(double value);
 
 // A key's value, converted as above. `missing` stands in for a missing key, not for a null value.
 
@@ -42,6 +40,7 @@ std::optional<std::string> optionalText(const Json& record, std::string_view key
 /// `absent` stands in wherever `optionalText` has no text.
 std::string text(const Json& record, std::string_view key, std::string_view absent = {});
 double number(const Json& record, std::string_view key, double missing = 0);
+/// A fraction is cut toward zero.
 int integer(const Json& record, std::string_view key, int missing = 0);
 bool flag(const Json& record, std::string_view key, bool missing = false);
 
