@@ -5,6 +5,7 @@
 #include "dictionary/Dictionary.h"
 #include "dictionary/EmbeddedLanguageFiles.h"
 #include "http/HttpCaller.h"
+#include "model/GRPModel.h"
 #include "model/UserCourse.h"
 #include "model/UserTrack.h"
 #include "platform/runtime/Numbers.h"
@@ -37,6 +38,7 @@ struct State {
     AppContext::NativeBehaviours nativeBehaviours;
     std::shared_ptr<IPresenter> presenter;
     std::optional<FZAnalytics> analytics;
+    GRPModel grpModel;
 
     BuildSettings settings = BuildSettings::configured();
     std::string platform = Constants::PLATFORM_AND;
@@ -136,6 +138,10 @@ void AppContext::setPresenter(std::shared_ptr<IPresenter> presenter) {
 FZAnalytics& AppContext::analytics() {
     auto& analytics = state().analytics;
     return analytics ? *analytics : analytics.emplace();
+}
+
+GRPModel& AppContext::grpModel() {
+    return state().grpModel;
 }
 
 HttpCaller AppContext::caller() {

@@ -3,6 +3,7 @@
 #include "context/AppContext.h"
 #include "context/IPresenter.h"
 #include "dictionary/ILanguageFiles.h"
+#include "platform/display/TextFormat.h"
 #include "platform/runtime/XmlElement.h"
 #include "utils/LocalStorage.h"
 
@@ -70,6 +71,11 @@ void Dictionary::setLocale(const std::string& locale) {
     AppContext::setDictionary(locale);
     LocalStorage::setLocale(locale);
     AppContext::presenter().setBusyText(AppContext::getText(LBL_BUSY_CONTROL_LOADING_TXT));
+}
+
+void Dictionary::setEmbedFonts(TextFormat& format) {
+    if (locale() != ru_RU)
+        format.embedFonts = true;
 }
 
 } // namespace fretzel

@@ -2,6 +2,7 @@
 
 #include "context/AppContext.h"
 #include "dictionary/EmbeddedLanguageFiles.h"
+#include "platform/display/TextFormat.h"
 #include "platform/runtime/XmlElement.h"
 #include "support/RecordingPresenter.h"
 #include "support/TestRuntime.h"
@@ -106,8 +107,10 @@ TEST(Dictionary, ChangingTheLocaleStoresItAndTranslatesTheHiddenOverlay) {
     const auto presenter = RecordingPresenter::install();
     EXPECT_EQ(Dictionary::locale(), "en_us");
 
-    const std::pair<const char*, const char*> languages[] = {
-        {"pt_PT", "A carregar..."}, {"ru_RU", "Загрузка..."}, {"es_ES", "Cargando..."}, {"en_us", "Loading..."}};
+    const std::pair<const char*, const char*> languages[] = {{"pt_PT", "A carregar..."},
+                                                             {"ru_RU", "Загрузка..."},
+                                                             {"es_ES", "Cargando..."},
+                                                             {"en_us", "Loading..."}};
     for (const auto& [locale, loading] : languages) {
         Dictionary::setLocale(locale);
         runtime.restartStores();
@@ -116,6 +119,16 @@ TEST(Dictionary, ChangingTheLocaleStoresItAndTranslatesTheHiddenOverlay) {
         EXPECT_EQ(presenter->busyText, loading);
     }
     EXPECT_FALSE(presenter->busy);
+}
+
+TEST(Dictionary, OnlyRussianKeepsTheDevicesFonts) {
+    TestRuntime runtime;
+    for (const auto& language : Dictionary::langs()) {
+        Dictionary::setLocale(language.val);
+        TextFormat format;
+        Dictionary::setEmbedFonts(format);
+        EXPECT_EQ(format.embedFonts, language.val != std::string("ru_RU")) << language.val;
+    }
 }
 
 TEST(Dictionary, AnUnknownLocaleReadsAsEnglish) {

@@ -50,7 +50,9 @@ TEST(User, ThePictureIsTheUsersOwnOrElseTheSocialNetworks) {
 }
 
 TEST(AppProperties, LevelLabelsComeFromATextThatHoldsAnArray) {
-    const auto labels = [](const Json& value) { return AppProperties({{"market_label", value}}).marketLabel(); };
+    const auto labels = [](const Json& value) {
+        return AppProperties(Json{{"market_label", value}}).marketLabel();
+    };
     EXPECT_THAT(labels(R"([{"name": "Easy", "max_level": 2}, 5, {"name": "Hard", "max_level": "6"}])"),
                 ElementsAre(LevelLabel{"Easy", 2}, LevelLabel{"Hard", 6}));
     for (const Json& value : {Json("[]"), Json("[{"), Json(R"({"a": {}})"), Json(), Json(3)})
@@ -87,13 +89,13 @@ TEST(UserCourse, LastPlayedIsANumberOfMillisecondsOrADate) {
         {0, Date()},           {86'400'000, secondDay},     {"1970-01-02T00:00:00Z", secondDay},
         {1e300, std::nullopt}, {"yesterday", std::nullopt}, {nullptr, std::nullopt}};
     for (const auto& [value, date] : cases)
-        EXPECT_EQ(UserCourse({{"last_played", value}}).lastPlayed(), date) << value;
+        EXPECT_EQ(UserCourse(Json{{"last_played", value}}).lastPlayed(), date) << value;
 }
 
 TEST(UserCourse, StringColorsAreTheThemesOrElseSixValidOnesOfItsOwn) {
     TestRuntime runtime;
     const auto colors = [](const std::string& list) {
-        return UserCourse({{"ui", {{"PLAYER_STRINGS_COLOR", list}}}}).playerCustomStringColors();
+        return UserCourse(Json{{"ui", {{"PLAYER_STRINGS_COLOR", list}}}}).playerCustomStringColors();
     };
     const std::string five = "111111,222222, 333333,aaaaaa,BBBBBB";
     EXPECT_THAT(colors(five + ",666666").value(),

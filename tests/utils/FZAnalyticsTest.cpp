@@ -12,7 +12,8 @@ namespace {
 
 TEST(FZAnalytics, OnlyTheProductionServerReportsToTheProductionProject) {
     TestRuntime runtime;
-    for (const auto& [server, token] : {std::pair{"https://live", "production"}, {"https://staging", "other"}}) {
+    for (const auto& [server, token] :
+         {std::pair{"https://live", "production"}, {"https://staging", "other"}}) {
         AppContext::setSettings({.serverName = server,
                                  .productionServerName = "https://live",
                                  .analyticsProductionToken = "production",

@@ -54,7 +54,8 @@ TEST(JsonUtil, WhatIsNoObjectHasNoKeys) {
 TEST(JsonUtil, RefusesWhatIsNotJsonOrIsNestedWithoutEnd) {
     EXPECT_EQ(JsonUtil::parse(R"({"a": [[1]]})").value().at("a").dump(), "[[1]]");
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
-    for (const std::string& text : std::vector<std::string>{"", "<html>", "{\"a\":", "1e999", "\"\xff\"", deep})
+    for (const std::string& text :
+         std::vector<std::string>{"", "<html>", "{\"a\":", "1e999", "\"\xff\"", deep})
         EXPECT_FALSE(JsonUtil::parse(text).has_value()) << text.substr(0, 10);
 }
 

@@ -84,7 +84,8 @@ TEST_F(LocalStorageTest, DamagedEntriesReadAsDefaultsAndCanBeWrittenOver) {
 }
 
 TEST_F(LocalStorageTest, APasswordFoundInTheClearMovesToTheCredentialStore) {
-    store.set("login", {{"regular", {{"user", ann.user}, {"password", "secret"}}}, {"is_facebook_user", true}});
+    store.set("login",
+              {{"regular", {{"user", ann.user}, {"password", "secret"}}}, {"is_facebook_user", true}});
     EXPECT_EQ(LocalStorage::getLogin(), (StoredLogin{ann, true}));
     EXPECT_EQ(store.flushed["login"]["regular"], Json({{"user", ann.user}}));
     EXPECT_THAT(passwords, ElementsAre(Pair(ann.user, "secret")));
