@@ -59,8 +59,8 @@ fs::path contentFolder() {
     WebServer web(Certificate::in(options.data), options.port, options.mediaPort);
     Api api(catalogue, options.data, web.addresses());
     web.start(api, contentFolder());
-    std::cout << "fretzel-server ready: https://" << web.addresses().api << " http://" << web.addresses().media
-              << std::endl;
+    std::cout << "fretzel-server ready: https://" << web.addresses().api << " http://"
+              << web.addresses().media << std::endl;
 
     int received = 0;
     sigwait(&stopSignals, &received);

@@ -46,7 +46,8 @@ std::string email(const std::string& text) {
     const auto at = address.find('@');
     // The address goes into mail headers, where these signs would name further recipients.
     const bool single = isOneLine(address) && address.find_first_of(" ,;<>") == std::string::npos;
-    if (!single || address.size() > LONGEST_EMAIL || at == std::string::npos || at == 0 || address.ends_with('@'))
+    if (!single || address.size() > LONGEST_EMAIL || at == std::string::npos || at == 0 ||
+        address.ends_with('@'))
         throw Refusal(error::BAD_EMAIL);
     return address;
 }

@@ -113,8 +113,9 @@ json lessonsOfCourse(Services& services, Exchange& exchange) {
 }
 
 json oneLesson(Services& services, Exchange& exchange) {
-    return {{"track", services.records.lesson(namedLesson(services, exchange, "id"),
-                                              services.scores.progress(exchange.account), exchange.locale())}};
+    return {
+        {"track", services.records.lesson(namedLesson(services, exchange, "id"),
+                                          services.scores.progress(exchange.account), exchange.locale())}};
 }
 
 json leaderboard(Services& services, Exchange& exchange) {

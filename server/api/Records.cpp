@@ -19,7 +19,8 @@ json Records::user(const Account& account) const {
 
 json Records::leader(const Account& account, std::int64_t points) const {
     // The application knows its own entry on a board by this very name.
-    const auto name = account.stageName.empty() ? account.email.substr(0, account.email.find('@')) : account.stageName;
+    const auto name =
+        account.stageName.empty() ? account.email.substr(0, account.email.find('@')) : account.stageName;
     return {{"name", name}, {"score", points}, {"image_url", pictureUrl(account)}};
 }
 
@@ -71,8 +72,9 @@ json Records::lastTrack(const Progress& progress, const std::string& locale) con
     const auto courseOf = [&](int id) { return course(*_catalogue.course(id), progress, locale); };
     const Lesson* last = progress.lastLesson(_catalogue);
     json record{{"is_new_user", last == nullptr},
-                {"is_finished_courses",
-                 std::ranges::all_of(_catalogue.courses(), [&](const Course& c) { return progress.finished(c); })}};
+                {"is_finished_courses", std::ranges::all_of(_catalogue.courses(), [&](const Course& c) {
+                     return progress.finished(c);
+                 })}};
     if (!last) {
         constexpr std::array KEYS{"beginner_course", "intermediate_course", "expert_course"};
         for (std::size_t level = 0; level < KEYS.size(); ++level)
@@ -97,9 +99,9 @@ json Records::appProperties() const {
 
 json Records::scoring() {
     // A note that is hit, in tune but badly timed, earns three quarters: just enough to pass.
-    return {{"max_note_score", 100},    {"max_chord_score", 150},       {"hit_score_weight", 0.6},
+    return {{"max_note_score", 100},     {"max_chord_score", 150},        {"hit_score_weight", 0.6},
             {"feel_score_weight", 0.15}, {"accuracy_score_weight", 0.25}, {"sustain_bonus_weight", 0.2},
-            {"bonus_note_hit_num", 10}, {"bonus_note_score", 30},       {"bonus_chord_hit_num", 8},
+            {"bonus_note_hit_num", 10},  {"bonus_note_score", 30},        {"bonus_chord_hit_num", 8},
             {"bonus_chord_score", 40}};
 }
 

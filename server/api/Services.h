@@ -9,7 +9,10 @@ namespace fretzel::server {
 struct Services {
     Services(const Catalogue& content, Database& database, const std::filesystem::path& outboxFolder,
              Addresses addresses)
-        : catalogue(content), accounts(database), scores(database), outbox(outboxFolder),
+        : catalogue(content),
+          accounts(database),
+          scores(database),
+          outbox(outboxFolder),
           records(content, scores, std::move(addresses)) {}
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;

@@ -72,7 +72,9 @@ void Band::playBar(int number, const Bar& bar) {
     if (number >= 0 && number % 8 == 0)
         mix(instruments::cymbal(), at(0), 0.7F);
     for (const auto pattern : {patterns.drums, patterns.hiHat})
-        forEachSign(pattern, [&](char sign, double beat, double) { mix(_drums.at(sign), at(beat), 0.7F * accent(beat)); });
+        forEachSign(pattern, [&](char sign, double beat, double) {
+            mix(_drums.at(sign), at(beat), 0.7F * accent(beat));
+        });
     forEachSign(patterns.bass, [&](char sign, double beat, double end) {
         // A chord that comes in mid-bar is announced by its root.
         const int interval = sign == '5' && bar.harmonies.size() == 1 ? FIFTH : 0;

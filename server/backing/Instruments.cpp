@@ -52,8 +52,8 @@ void addNoise(Samples& sound, double frequency, double level, double decay) {
 /// Rounds off both ends, which would otherwise click.
 Samples shaped(Samples sound, double attack, double release) {
     for (std::size_t i = 0; i < sound.size(); ++i)
-        sound[i] *= float(std::min({1.0, double(i) / (attack * SAMPLE_RATE),
-                                    double(sound.size() - i) / (release * SAMPLE_RATE)}));
+        sound[i] *= float(std::min(
+            {1.0, double(i) / (attack * SAMPLE_RATE), double(sound.size() - i) / (release * SAMPLE_RATE)}));
     return sound;
 }
 

@@ -32,7 +32,8 @@ void writeMp3(const Samples& sound, const std::string& path) {
 
     std::vector<unsigned char> mp3(sound.size() * 5 / 4 + 7200); // the encoder's stated worst case
     const int room = int(mp3.size());
-    const int size = lame_encode_buffer_ieee_float(lame, sound.data(), nullptr, int(sound.size()), mp3.data(), room);
+    const int size =
+        lame_encode_buffer_ieee_float(lame, sound.data(), nullptr, int(sound.size()), mp3.data(), room);
     require(size >= 0, path);
     const int rest = lame_encode_flush(lame, mp3.data() + size, room - size);
     // The first frame was left blank for this tag. It tells the decoder how many samples the encoder put
@@ -48,8 +49,9 @@ void writeMp3(const Samples& sound, const std::string& path) {
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::cerr << "usage: fretzel-backing CHORDS LESSON STEM\n"
-                     "Writes the lesson's backing track as STEM.mp3, and STEM_TEMPO.mp3 for each slower tempo.\n";
+        std::cerr
+            << "usage: fretzel-backing CHORDS LESSON STEM\n"
+               "Writes the lesson's backing track as STEM.mp3, and STEM_TEMPO.mp3 for each slower tempo.\n";
         return 2;
     }
     try {

@@ -22,7 +22,8 @@ constexpr std::pair<const char*, const char*> PICTURES[] = {
 /// The entries of a folder that are named like "20-first-frets", by their number.
 std::map<int, fs::path> numberedEntries(const fs::path& folder) {
     std::map<int, fs::path> entries;
-    for (const fs::path path : fs::directory_iterator(folder)) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const fs::path& path = entry.path();
         const std::string name = path.filename().string();
         const auto id = wholeNumber(name.substr(0, name.find('-')), 1, INT_MAX);
         if (id && !entries.emplace(*id, path).second)
@@ -146,7 +147,8 @@ const Course* Catalogue::course(int id) const {
 
 const Lesson* Catalogue::lesson(int id) const {
     for (const Course& course : _courses)
-        if (const auto found = std::ranges::find(course.lessons, id, &Lesson::id); found != course.lessons.end())
+        if (const auto found = std::ranges::find(course.lessons, id, &Lesson::id);
+            found != course.lessons.end())
             return &*found;
     return nullptr;
 }

@@ -20,7 +20,9 @@ constexpr int FINGER_COUNT = 4;
 class BarReader {
 public:
     BarReader(const TextFile& file, const ChordBook& chords, int beatsPerBar)
-        : _file(file), _chords(chords), _beatsPerBar(beatsPerBar),
+        : _file(file),
+          _chords(chords),
+          _beatsPerBar(beatsPerBar),
           _handPosition(file.has("position") ? file.number("position", 1, HIGHEST_FRET) : 1) {}
 
     std::vector<Bar> read() && {

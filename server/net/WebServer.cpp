@@ -22,7 +22,8 @@ constexpr int HTTP_SERVER_ERROR = 500;
 
 void send(Response& response, const nlohmann::json& answer) {
     response.set_header("Cache-Control", "no-store");
-    response.set_content(answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), "application/json");
+    response.set_content(answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                         "application/json");
 }
 
 void configure(httplib::Server& server) {
@@ -106,12 +107,13 @@ void addRoute(httplib::Server& server, Api& api, const Api::Route& route) {
         });
         return;
     }
-    server.Post(route.path, [&](const Request& request, Response& response, const httplib::ContentReader& reader) {
-        if (const auto fields = readBody(request, reader))
-            return serve(api, route, request, *fields, response);
-        response.set_header("Connection", "close");
-        send(response, Refusal(error::BAD_REQUEST).answer);
-    });
+    server.Post(route.path,
+                [&](const Request& request, Response& response, const httplib::ContentReader& reader) {
+                    if (const auto fields = readBody(request, reader))
+                        return serve(api, route, request, *fields, response);
+                    response.set_header("Connection", "close");
+                    send(response, Refusal(error::BAD_REQUEST).answer);
+                });
 }
 
 void mount(httplib::Server& server, const std::filesystem::path& contentFolder, const std::string& name) {

@@ -47,14 +47,15 @@ std::optional<std::string> Accounts::picture(const std::string& name) {
 
 bool Accounts::takeInvitationPrompt(AccountId id) {
     return !_database
-                .run("UPDATE accounts SET asked_to_invite = 1 WHERE id = ? AND NOT asked_to_invite RETURNING id",
+                .run("UPDATE accounts SET asked_to_invite = 1 WHERE id = ? AND NOT asked_to_invite RETURNING "
+                     "id",
                      {id})
                 .empty();
 }
 
 bool Accounts::logIn(AccountId id, const std::string& secret) {
-    const auto token =
-        _database.run("SELECT 1 FROM login_tokens WHERE account = ? AND digest = ?", {id, secrets::digest(secret)});
+    const auto token = _database.run("SELECT 1 FROM login_tokens WHERE account = ? AND digest = ?",
+                                     {id, secrets::digest(secret)});
     if (!token.empty() || hasPassword(id, secret))
         return true;
 
@@ -75,7 +76,8 @@ void Accounts::setPassword(AccountId id, const std::string& password, const std:
     _database.run("UPDATE accounts SET password_hash = ?, temporary_hash = NULL WHERE id = ?",
                   {secrets::hashPassword(password), id});
     _database.run("DELETE FROM login_tokens WHERE account = ?", {id});
-    _database.run("DELETE FROM sessions WHERE account = ? AND digest != ?", {id, secrets::digest(keptSession)});
+    _database.run("DELETE FROM sessions WHERE account = ? AND digest != ?",
+                  {id, secrets::digest(keptSession)});
 }
 
 std::string Accounts::issueTemporaryPassword(AccountId id) {

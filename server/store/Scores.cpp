@@ -19,10 +19,11 @@ void Scores::recordResult(AccountId account, const Result& result) {
 
 Progress Scores::progress(AccountId account) {
     Progress progress;
-    for (const auto& row :
-         _database.run("SELECT lesson, max(percent) FROM scores WHERE account = ? GROUP BY lesson", {account}))
+    for (const auto& row : _database.run(
+             "SELECT lesson, max(percent) FROM scores WHERE account = ? GROUP BY lesson", {account}))
         progress.topScores[int(row[0].number)] = int(row[1].number);
-    for (const auto& row : _database.run("SELECT lesson, last_played FROM plays WHERE account = ?", {account}))
+    for (const auto& row :
+         _database.run("SELECT lesson, last_played FROM plays WHERE account = ?", {account}))
         progress.lastPlayed[int(row[0].number)] = row[1].number;
     return progress;
 }
