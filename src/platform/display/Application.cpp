@@ -1,0 +1,33 @@
+#include "platform/display/Application.h"
+
+#include <QApplication>
+
+namespace fretzel {
+namespace {
+
+void setUnlessSet(const char* variable, const char* value) {
+    if (!qEnvironmentVariableIsSet(variable))
+        qputenv(variable, value);
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv, const std::string& name) {
+    // Textures are shared between display objects and their nodes, so both must live on one thread.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    // The clock paces the frames; Qt need not wait before it draws one.
+    setUnlessSet("QT_QPA_UPDATE_IDLE_TIME", "0");
+    // Text moves and fades over coloured ground, where sub-pixel smoothing leaves fringes.
+    setUnlessSet("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
+
+    QApplication::setApplicationName(QString::fromStdString(name));
+    _application = std::make_unique<QApplication>(argc, argv);
+}
+
+Application::~Application() = default;
+
+int Application::run() {
+    return QApplication::exec();
+}
+
+} // namespace fretzel
