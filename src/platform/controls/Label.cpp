@@ -92,7 +92,10 @@ Size Label::layOut(double width, double height) const {
     _room = {width, height};
     width > 0 ? _textItem.setWidth(width) : _textItem.resetWidth();
     height > 0 ? _textItem.setHeight(height) : _textItem.resetHeight();
-    _textItem.setProperty("fontSizeMode", width <= 0 ? "FixedSize" : height > 0 ? "Fit" : "HorizontalFit");
+    if (_wordWrap)
+        _textItem.setProperty("fontSizeMode", height > 0 ? "VerticalFit" : "FixedSize");
+    else
+        _textItem.setProperty("fontSizeMode", width > 0 ? "HorizontalFit" : "FixedSize");
     // Qt's own watch over these misses some changes, and puts others off until the next frame.
     QMetaObject::invokeMethod(&_textItem, "forceLayout");
     return {std::ceil(_textItem.property("contentWidth").toDouble()),
