@@ -5,6 +5,7 @@
 #include "http/ServerAnswer.h"
 
 #include <memory>
+#include <vector>
 
 namespace fretzel {
 
@@ -29,13 +30,16 @@ private:
     struct Pending {
         OwnerRef owner = OwnerRef::forever();
         Callback callback;
-        bool mustBeAnswered =
-            false; ///< The caller may be behind an overlay, so a cancelled login ends the road.
-        bool showsOverlay = false; ///< This service has put the busy overlay up.
+        /// The login is on offer again, perhaps above an overlay, so cancelling it must end the road.
+        bool isRetry = false;
+        /// This service has put the busy overlay up.
+        bool showsOverlay = false;
     };
 
     void begin(OwnerRef owner, Callback callback);
     void finish(bool succeeded);
+
+    void answerPermissionRequests(bool isGranted);
 
     void resumeServerSession();
     void offerSocialLogin();
@@ -50,6 +54,8 @@ private:
     bool _isAuthenticated = false;
     bool _mayRetry = true;
     Pending _pending;
+    /// A score waits here for its post, so no request may be lost to a later one or be answered twice.
+    std::vector<Callback> _permissionRequests;
     Owner _road{this}; ///< Owns whatever the road under way waits for.
 };
 

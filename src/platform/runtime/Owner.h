@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -59,6 +60,15 @@ public:
         return [owner = *this, callback = std::move(callback)](auto&&... arguments) mutable {
             if (owner.alive())
                 callback(std::forward<decltype(arguments)>(arguments)...);
+        };
+    }
+
+    /// The same for a callback that may be empty. The result can always be called.
+    template <typename... Arguments>
+    [[nodiscard]] std::function<void(Arguments...)> guard(std::function<void(Arguments...)> callback) const {
+        return [owner = *this, callback = std::move(callback)](Arguments... arguments) {
+            if (callback && owner.alive())
+                callback(std::forward<Arguments>(arguments)...);
         };
     }
 
