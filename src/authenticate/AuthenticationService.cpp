@@ -60,6 +60,7 @@ void AuthenticationService::authenticateFbUser(OwnerRef owner, Callback callback
 void AuthenticationService::reset() {
     _road.cancelAll();
     _pending = {};
+    _permissionRequests.clear();
     _isAuthenticated = false;
     _facebook->reset(this, {});
 }
