@@ -11,6 +11,7 @@
 #include "model/UserCourse.h"
 #include "model/UserTrack.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Numbers.h"
 #include "utils/JsonUtil.h"
 #include "utils/StringUtil.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 constexpr char NO_ACCESS_TOKEN[] = "no access token!";
 /// The error code of a course that the server does not list, and of a share with no lesson to tell of.
-constexpr char NOT_AVAILABLE[] = "not_available";
+constexpr char NOT_FOUND[] = "not_found";
 
 void get(const std::string& path, const Json& params, OwnerRef owner, AnswerCallback callback) {
     AppContext::caller().doJSONGet(AppContext::getServerName() + path, params, std::move(owner),
@@ -35,7 +36,7 @@ void post(const std::string& path, const Json& params, AnswerCallback callback =
 
 /// To the nearest whole number, halves upward.
 int rounded(double value) {
-    return JsonUtil::truncate(std::floor(value + 0.5));
+    return toInt(std::floor(value + 0.5));
 }
 
 std::optional<std::string> socialToken() {
@@ -91,7 +92,7 @@ void share(const std::string& path, Json (*fieldsOf)(const PlayedLesson&), Answe
     if (!token) {
         callback({{Constants::ERROR, NO_ACCESS_TOKEN}});
     } else if (!lesson.isKnown()) {
-        callback(ServerAnswer::failure(NOT_AVAILABLE));
+        callback(ServerAnswer::failure(NOT_FOUND));
     } else {
         Json fields = fieldsOf(lesson);
         fields["accessToken"] = *token;
@@ -102,7 +103,7 @@ void share(const std::string& path, Json (*fieldsOf)(const PlayedLesson&), Answe
 Json firstCourseOf(const Json& answer) {
     const Json& courses = JsonUtil::array(answer, Constants::COURSES);
     if (courses.empty() || !courses.front().is_object())
-        return ServerAnswer::failure(NOT_AVAILABLE);
+        return ServerAnswer::failure(NOT_FOUND);
     return {{"course", courses.front()}, {Constants::STATUS, Constants::STATUS_SUCCESS}};
 }
 

@@ -5,7 +5,7 @@
 #include "platform/runtime/Runtime.h"
 #include "utils/ApiHelper.h"
 #include "utils/JsonUtil.h"
-#include "utils/StringUtil.h"
+#include "platform/runtime/Text.h"
 
 namespace fretzel {
 namespace {
@@ -47,8 +47,8 @@ void PushSubscription::takePendingPayload() {
 
 Json PushSubscription::stringToObj(std::string_view str) {
     Json payload = Json::object();
-    for (const std::string& pair : StringUtil::split(str, ',')) {
-        const auto pieces = StringUtil::split(pair, ':');
+    for (const std::string& pair : Text::split(str, ',')) {
+        const auto pieces = Text::split(pair, ':');
         const bool hasValue = pieces.size() > 1 && pieces[1] != "null";
         payload[pieces[0]] = hasValue ? Json(pieces[1]) : Json();
     }

@@ -1,16 +1,13 @@
 #include "utils/ApiHelper.h"
 
 #include "dictionary/Dictionary.h"
-#include "game/GameContext.h"
-#include "game/GameStatus.h"
+#include "core/PCP.h"
 #include "model/GRPElement.h"
 #include "model/GRPModel.h"
 #include "model/PreviousTrack.h"
-#include "model/Scoring.h"
 #include "model/UserTrack.h"
 #include "support/ServiceTest.h"
 #include "utils/ErrorUtils.h"
-#include "utils/FretzelEvents.h"
 
 namespace fretzel::test {
 namespace {
@@ -32,8 +29,11 @@ protected:
     /// Earns 15 points for hits, 7.2 for accuracy, 5.4 for feel and a bonus of 5: 32.6 of 40.
     static void hitThreeOfFourNotes() {
         AppContext::grpModel().initGRPModel(AppContext::track()->grp());
-        for (std::size_t index = 0; index < 3; ++index)
-            HIT_ELEMENT;
+        for (std::size_t index = 0; index < 3; ++index) {
+            GRPElement& note = *AppContext::grpModel().getGRPData()[index];
+            note.setFeel(0.9);
+            note.setMatch(PCP({}, {}, {}), note.getTimestamp() + 90);
+        }
     }
 
     void expectPost(const std::string& path, const FormFields& fields) {
