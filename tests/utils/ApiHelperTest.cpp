@@ -1,7 +1,7 @@
 #include "utils/ApiHelper.h"
 
 #include "dictionary/Dictionary.h"
-#include "core/PCP.h"
+#include "core/FrameAnalyser.h"
 #include "model/GRPElement.h"
 #include "model/GRPModel.h"
 #include "model/PreviousTrack.h"
@@ -29,10 +29,11 @@ protected:
     /// Earns 15 points for hits, 7.2 for accuracy, 5.4 for feel and a bonus of 5: 32.6 of 40.
     static void hitThreeOfFourNotes() {
         AppContext::grpModel().initGRPModel(AppContext::track()->grp());
+        const PCP frame = FrameAnalyser(44'100, FrameAnalyser::GAME).processFrameInner();
         for (std::size_t index = 0; index < 3; ++index) {
             GRPElement& note = *AppContext::grpModel().getGRPData()[index];
             note.setFeel(0.9);
-            note.setMatch(PCP({}, {}, {}), note.getTimestamp() + 90);
+            note.setMatch(frame, note.getTimestamp() + 90);
         }
     }
 
