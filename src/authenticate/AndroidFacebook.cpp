@@ -82,7 +82,8 @@ void AndroidFacebook::listenToRequests() {
         notify(_requestCallback, FriendInvitation{});
     });
     // What a graph request says is left out: it can quote the access token.
-    extension().graphResponded.connect(this, [](const std::string&) { trace(TRACE_PREFIX, "Graph response."); });
+    extension().graphResponded.connect(this,
+                                       [](const std::string&) { trace(TRACE_PREFIX, "Graph response."); });
     extension().graphFailed.connect(
         this, [](const SocialError& error) { trace(TRACE_PREFIX, "Graph request failed:", error.code); });
 }

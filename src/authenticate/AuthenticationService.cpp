@@ -72,8 +72,9 @@ std::optional<std::string> AuthenticationService::fbAccessToken() const {
 
 void AuthenticationService::askFacebookPublishPermissions(OwnerRef owner, Callback callback) {
     _permissionRequests.push_back(owner.guard(std::move(callback)));
-    _facebook->askPublishPermissions(
-        this, [this](const IFacebook::LoginResult& result) { answerPermissionRequests(result.isAuthenticated); });
+    _facebook->askPublishPermissions(this, [this](const IFacebook::LoginResult& result) {
+        answerPermissionRequests(result.isAuthenticated);
+    });
 }
 
 void AuthenticationService::answerPermissionRequests(bool isGranted) {
@@ -112,7 +113,8 @@ void AuthenticationService::resumeServerSession() {
         if (ServerAnswer::isSuccess(profile))
             finish(true);
         else
-            LoginHelper::reValidateSession(_road, [this] { finish(true); }, [this] { finish(false); });
+            LoginHelper::reValidateSession(
+                _road, [this] { finish(true); }, [this] { finish(false); });
     });
 }
 

@@ -35,7 +35,8 @@ using BodyReader = Json (*)(std::string_view body);
 
 Json readObject(std::string_view body) {
     auto parsed = JsonUtil::parse(body);
-    return parsed && parsed->is_object() ? std::move(*parsed) : ServerAnswer::failure(ServerAnswer::UNREADABLE);
+    return parsed && parsed->is_object() ? std::move(*parsed)
+                                         : ServerAnswer::failure(ServerAnswer::UNREADABLE);
 }
 
 Json readText(std::string_view body) {
@@ -60,12 +61,13 @@ void exchange(HttpRequest request, BodyReader readBody, AnswerCallback callback,
     if (showLoading)
         busyHooks().start(loaderParams);
     // Not in the caller's name: the overlay must go even when nobody is left to hear the answer.
-    Runtime::http().send(std::move(request), OwnerRef::forever(),
-                         [readBody, showLoading, callback = std::move(callback)](const HttpResponse& response) {
-                             if (showLoading)
-                                 busyHooks().end();
-                             callback(answerOf(response, readBody));
-                         });
+    Runtime::http().send(
+        std::move(request), OwnerRef::forever(),
+        [readBody, showLoading, callback = std::move(callback)](const HttpResponse& response) {
+            if (showLoading)
+                busyHooks().end();
+            callback(answerOf(response, readBody));
+        });
 }
 
 } // namespace
@@ -78,20 +80,23 @@ void HttpCaller::setHttpEndHandler(OwnerRef owner, std::function<void()> handler
     busyHooks().end = owner.guard(std::move(handler));
 }
 
-void HttpCaller::doJSONGet(const std::string& url, const Json& params, OwnerRef owner, AnswerCallback callback,
-                           bool showLoading, const LoaderParams& loaderParams) const {
-    exchange(queryRequest(url, params), readObject, owner.guard(std::move(callback)), showLoading, loaderParams);
+void HttpCaller::doJSONGet(const std::string& url, const Json& params, OwnerRef owner,
+                           AnswerCallback callback, bool showLoading,
+                           const LoaderParams& loaderParams) const {
+    exchange(queryRequest(url, params), readObject, owner.guard(std::move(callback)), showLoading,
+             loaderParams);
 }
 
 void HttpCaller::doPost(const std::string& url, const Json& params, OwnerRef owner, AnswerCallback callback,
                         bool showLoading, const LoaderParams& loaderParams) const {
-    exchange(HttpRequest::post(url, toFields(params)), readObject, owner.guard(std::move(callback)), showLoading,
-             loaderParams);
+    exchange(HttpRequest::post(url, toFields(params)), readObject, owner.guard(std::move(callback)),
+             showLoading, loaderParams);
 }
 
 void HttpCaller::doGet(const std::string& url, const Json& params, OwnerRef owner, AnswerCallback callback,
                        bool showLoading, const LoaderParams& loaderParams) const {
-    exchange(queryRequest(url, params), readText, owner.guard(std::move(callback)), showLoading, loaderParams);
+    exchange(queryRequest(url, params), readText, owner.guard(std::move(callback)), showLoading,
+             loaderParams);
 }
 
 void HttpCaller::doGetBitmap(const std::string& url, OwnerRef owner, std::function<void(Bitmap)> callback,
@@ -99,7 +104,8 @@ void HttpCaller::doGetBitmap(const std::string& url, OwnerRef owner, std::functi
     Runtime::http().send(HttpRequest::get(url), owner,
                          [callback = owner.guard(std::move(callback)),
                           onFailure = owner.guard(std::move(onFailure))](const HttpResponse& response) {
-                             auto picture = response.isSuccess() ? Bitmap::decode(response.body) : std::nullopt;
+                             auto picture =
+                                 response.isSuccess() ? Bitmap::decode(response.body) : std::nullopt;
                              if (picture)
                                  callback(std::move(*picture));
                              else

@@ -29,7 +29,8 @@ void get(const std::string& path, const Json& params, OwnerRef owner, AnswerCall
                                    std::move(callback), /*showLoading=*/false);
 }
 
-void post(const std::string& path, const Json& params, AnswerCallback callback = {}, bool showLoading = false) {
+void post(const std::string& path, const Json& params, AnswerCallback callback = {},
+          bool showLoading = false) {
     AppContext::caller().doPost(AppContext::getServerName() + path, params, OwnerRef::forever(),
                                 std::move(callback), showLoading);
 }

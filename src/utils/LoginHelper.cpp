@@ -27,7 +27,8 @@ void postToAccount(const std::string& path, const Json& fields, const char* busy
                    AnswerCallback callback) {
     const bool showLoading = busyTextKey != nullptr;
     AppContext::caller().doPost(
-        AppContext::getSecureServerName() + path, fields, OwnerRef::forever(), std::move(callback), showLoading,
+        AppContext::getSecureServerName() + path, fields, OwnerRef::forever(), std::move(callback),
+        showLoading,
         showLoading ? LoaderParams{AppContext::getText(busyTextKey), Constants::SCREENS_OVERLAY_OPACITY}
                     : LoaderParams{});
 }
@@ -52,7 +53,8 @@ void registerSource(const Json& answer) {
 void reportLogin(const Json& answer, bool isSocial) {
     registerSource(answer);
     AppContext::analytics().name_tag(JsonUtil::text(answer, "email"));
-    AppContext::analytics().track("Login", {{"platform", AppContext::platform()}, {"Facebook login", isSocial}});
+    AppContext::analytics().track("Login",
+                                  {{"platform", AppContext::platform()}, {"Facebook login", isSocial}});
 }
 
 void startNewAccount() {
@@ -90,7 +92,8 @@ void adoptProfile(const Json& profile) {
     storeLogin(*user, profile);
     user->setIsNew(JsonUtil::flag(profile, "is_new"));
     GameContext::getGameStatus().setScoring(std::make_unique<Scoring>(JsonUtil::object(profile, "scoring")));
-    AppContext::setAppProperties(std::make_shared<AppProperties>(JsonUtil::object(profile, "app_properties")));
+    AppContext::setAppProperties(
+        std::make_shared<AppProperties>(JsonUtil::object(profile, "app_properties")));
 }
 
 /// The answer of a profile fetch, as a failure when it claims success but has no user.
@@ -103,8 +106,11 @@ Json checkedProfile(const Json& answer) {
 
 void LoginHelper::login(const std::string& email, const std::string& password, OwnerRef owner,
                         AnswerCallback callback) {
-    const Json fields = {
-        {"j_username", email}, {"j_password", password}, {REMEMBER_ME, true}, {"json", true}, {"mobile", true}};
+    const Json fields = {{"j_username", email},
+                         {"j_password", password},
+                         {REMEMBER_ME, true},
+                         {"json", true},
+                         {"mobile", true}};
     postToAccount("/j_spring_security_check", fields, Dictionary::LBL_BUSY_CONTROL_LOGIN_TXT,
                   [callback = owner.guard(std::move(callback))](const Json& answer) {
                       if (ServerAnswer::isSuccess(answer)) {

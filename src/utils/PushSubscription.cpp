@@ -3,9 +3,9 @@
 #include "context/AppContext.h"
 #include "context/BuildSettings.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/Text.h"
 #include "utils/ApiHelper.h"
 #include "utils/JsonUtil.h"
-#include "platform/runtime/Text.h"
 
 namespace fretzel {
 namespace {

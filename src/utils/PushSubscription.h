@@ -9,8 +9,8 @@
 namespace fretzel {
 
 /// Gives the server the device's push token, and leaves the payloads of push messages in
-/// `AppContext::notificationData()`. It listens to the push service for as long as it lives; the platform entry
-/// holds the one instance.
+/// `AppContext::notificationData()`. It listens to the push service for as long as it lives; the platform
+/// entry holds the one instance.
 class PushSubscription : private Owner {
 public:
     PushSubscription();

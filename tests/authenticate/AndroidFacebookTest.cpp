@@ -32,7 +32,8 @@ TEST_F(AndroidFacebookTest, LogsInOnceAndKeepsTheSessionUntilReset) {
     social.loginFailed.dispatch({"No network", 7});
     social.completeLogin("token");
     facebook.authenticate(owner, keepResult());
-    EXPECT_THAT(results, ElementsAre(FieldsAre(false, "No network", 7), FieldsAre(true, "", 0), FieldsAre(true, "", 0)));
+    EXPECT_THAT(results, ElementsAre(FieldsAre(false, "No network", 7), FieldsAre(true, "", 0),
+                                     FieldsAre(true, "", 0)));
 
     int logouts = 0;
     facebook.logout([&] { ++logouts; });
@@ -43,15 +44,16 @@ TEST_F(AndroidFacebookTest, LogsInOnceAndKeepsTheSessionUntilReset) {
     facebook.reset(owner, {});
     social.completeLogout();
     EXPECT_EQ(logouts, 1);
-    EXPECT_THAT(social.calls,
-                ElementsAre("init " + AppContext::settings().facebookAppId, "login email", "logout", "logout"));
+    EXPECT_THAT(social.calls, ElementsAre("init " + AppContext::settings().facebookAppId, "login email",
+                                          "logout", "logout"));
 }
 
 TEST_F(AndroidFacebookTest, RefusedPermissionCountsOnlyAfterANewLogin) {
     AndroidFacebook facebook;
     std::vector<bool> granted;
     const auto ask = [&] {
-        facebook.askPublishPermissions(owner, [&](const auto& result) { granted.push_back(result.isAuthenticated); });
+        facebook.askPublishPermissions(
+            owner, [&](const auto& result) { granted.push_back(result.isAuthenticated); });
     };
     ask();
     EXPECT_THAT(std::exchange(granted, {}), ElementsAre(false));
@@ -69,7 +71,8 @@ TEST_F(AndroidFacebookTest, RefusedPermissionCountsOnlyAfterANewLogin) {
 TEST_F(AndroidFacebookTest, InvitationNamesTheFriendsOnly) {
     AndroidFacebook facebook;
     std::vector<FriendInvitation> invitations;
-    facebook.inviteYourFriends("Title", "Message", owner, [&](const auto& result) { invitations.push_back(result); });
+    facebook.inviteYourFriends("Title", "Message", owner,
+                               [&](const auto& result) { invitations.push_back(result); });
     EXPECT_EQ(social.calls.back(), "showRequestDialog Message Title");
 
     social.dialogFinished.dispatch({{"request", "991"}, {"to[0]", "17"}, {"to[1]", "23"}});

@@ -19,8 +19,9 @@ constexpr char UNREADABLE[] = R"({"error":"complete","status":"fail"})";
 class HttpCallerTest : public testing::Test {
 protected:
     HttpCallerTest() {
-        HttpCaller::setHttpStartHandler(
-            owner, [this](const LoaderParams& params) { events.push_back("start " + params.text.value_or("-")); });
+        HttpCaller::setHttpStartHandler(owner, [this](const LoaderParams& params) {
+            events.push_back("start " + params.text.value_or("-"));
+        });
         HttpCaller::setHttpEndHandler(owner, [this] { events.emplace_back("end"); });
     }
 
@@ -40,7 +41,8 @@ TEST_F(HttpCallerTest, WritesQueries) {
         {Json::object(), "?"},
         {{{"locale", "en_us"}, {"data", R"({"a":true})"}}, "?data=%7B%22a%22%3Atrue%7D&locale=en_us&"},
         {{{"a b", "x&y=z?#+é"}}, "?a%20b=x%26y%3Dz%3F%23%2B%C3%A9&"},
-        {{{"a", 75.0}, {"b", 0.1}, {"c", -3}, {"d", false}, {"e", nullptr}}, "?a=75&b=0.1&c=-3&d=false&e=null&"},
+        {{{"a", 75.0}, {"b", 0.1}, {"c", -3}, {"d", false}, {"e", nullptr}},
+         "?a=75&b=0.1&c=-3&d=false&e=null&"},
     };
     for (const auto& [params, query] : cases) {
         HttpCaller().doJSONGet(URL, params, owner, {});
@@ -74,7 +76,8 @@ TEST_F(HttpCallerTest, EveryOutcomeEndsTheOverlayAndThenAnswersWithAnObject) {
             events.clear();
             (HttpCaller().*send)(URL, nullptr, owner, record(), true, {"Wait", 0.95});
             http.last().answer(body, status);
-            EXPECT_THAT(events, ElementsAre("start Wait", "end", answer)) << status << ' ' << body.substr(0, 20);
+            EXPECT_THAT(events, ElementsAre("start Wait", "end", answer))
+                << status << ' ' << body.substr(0, 20);
         }
     }
 }
@@ -97,12 +100,15 @@ TEST_F(HttpCallerTest, OverlayGoesWhenNobodyHearsTheAnswer) {
 
 TEST_F(HttpCallerTest, PictureArrivesDecodedOrIsReportedMissing) {
     const Bytes png = Bitmap(3, 2, 0x00BCD6).encodePng();
-    const std::pair<HttpResponse, const char*> cases[] = {
-        {{200, png}, "3 wide"}, {{404, png}, "missing"}, {{200, toBytes("<html>")}, "missing"}, {{}, "missing"}};
+    const std::pair<HttpResponse, const char*> cases[] = {{{200, png}, "3 wide"},
+                                                          {{404, png}, "missing"},
+                                                          {{200, toBytes("<html>")}, "missing"},
+                                                          {{}, "missing"}};
     for (const auto& [response, outcome] : cases) {
         events.clear();
         HttpCaller().doGetBitmap(
-            URL, owner, [&](const Bitmap& picture) { events.push_back(std::to_string(picture.width()) + " wide"); },
+            URL, owner,
+            [&](const Bitmap& picture) { events.push_back(std::to_string(picture.width()) + " wide"); },
             [&] { events.emplace_back("missing"); });
         EXPECT_EQ(http.last().url, URL);
         http.last().respond(response);

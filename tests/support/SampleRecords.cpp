@@ -70,8 +70,8 @@ Json categories() {
 }
 
 Json courses() {
-    Json all = {course(1, "basics", "Open Strings", 1),        course(2, "basics", "First Frets", 2),
-                course(3, "basics", "First Chords", 3),        course(4, "songs", "Ode to Joy", 1, "F2"),
+    Json all = {course(1, "basics", "Open Strings", 1),       course(2, "basics", "First Frets", 2),
+                course(3, "basics", "First Chords", 3),       course(4, "songs", "Ode to Joy", 1, "F2"),
                 course(5, "songs", "Amazing Grace", 3, "F1"), course(6, "songs", "Greensleeves", 5)};
     all.front().update({{"progress", 33}, {"last_played", 1'700'000'000'000}});
     all.back()["is_last"] = true;

@@ -15,8 +15,8 @@ Json categories();
 /// tile, and 6 the last course.
 Json courses();
 
-/// Three lessons with the ids courseId × 100 + 1, 2 and 3, each of four elements from 2 s to 5 s: single notes
-/// with a tip and slower tempos, a practice lesson, and chords to end the course.
+/// Three lessons with the ids courseId × 100 + 1, 2 and 3, each of four elements from 2 s to 5 s: single
+/// notes with a tip and slower tempos, a practice lesson, and chords to end the course.
 Json tracks(int courseId);
 
 Json leaders();

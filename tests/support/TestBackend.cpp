@@ -107,7 +107,8 @@ void TestBackend::serveJson(const std::string& endpoint, bool needsSession,
                             std::function<Json(SentRequest&)> usual) {
     serve(endpoint, [this, needsSession, usual = std::move(usual)](SentRequest& request) {
         const bool isRefused = needsSession && !hasSession;
-        request.answer((isRefused ? ServerAnswer::failure(Constants::NO_ACTIVE_SESSION) : usual(request)).dump());
+        request.answer(
+            (isRefused ? ServerAnswer::failure(Constants::NO_ACTIVE_SESSION) : usual(request)).dump());
     });
 }
 
@@ -137,7 +138,8 @@ void TestBackend::serveAccount() {
         return success();
     });
     serveJson(CREATE_USER, OPEN_TO_ALL, [this](SentRequest& request) {
-        profile = SampleRecords::profile(request.parameter("email").value(), request.parameter("password").value());
+        profile =
+            SampleRecords::profile(request.parameter("email").value(), request.parameter("password").value());
         const std::string stageName = request.parameter("stage_name").value();
         profile["user"]["stage_name"] = stageName == "null" ? Json() : Json(stageName);
         profile["is_new"] = true;
@@ -157,13 +159,15 @@ void TestBackend::serveCatalogue() {
     serveJson(TRACKS, NEEDS_SESSION, [this](SentRequest& request) {
         const int courseId = std::stoi(request.path().substr(std::string_view("/api/v2/course/").size()));
         const Json& lessons = tracks.at(courseId);
-        return success({{"_type", "tracks"}, {"count", lessons.size()}, {"course_id", courseId}, {"tracks", lessons}});
+        return success(
+            {{"_type", "tracks"}, {"count", lessons.size()}, {"course_id", courseId}, {"tracks", lessons}});
     });
     serveJson(TRACK, NEEDS_SESSION, [this](SentRequest& request) {
         return findTrack(request.path().substr(std::string_view(TRACK).size()));
     });
-    serveJson(LEADERBOARD, NEEDS_SESSION,
-              [this](SentRequest&) { return success({{"board", {{"leaders", leaders}}}}); });
+    serveJson(LEADERBOARD, NEEDS_SESSION, [this](SentRequest&) {
+        return success({{"board", {{"leaders", leaders}}}});
+    });
     for (const char* endpoint : {START_TRACK, POST_SCORE, SHARE_SCORE, SHARE_COURSE, UPLOAD_IMAGE})
         serveJson(endpoint, NEEDS_SESSION, [](SentRequest&) { return success(); });
 }

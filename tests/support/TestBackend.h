@@ -8,9 +8,9 @@
 
 namespace fretzel::test {
 
-/// A scripted server behind the test runtime's HTTP client, with one account and a small catalogue. Its answers
-/// arrive when the clock next runs. A test edits the public records, replaces an endpoint's answer or holds it
-/// back; the requests are in `runtime.http()`, where the endpoints below serve as address parts too.
+/// A scripted server behind the test runtime's HTTP client, with one account and a small catalogue. Its
+/// answers arrive when the clock next runs. A test edits the public records, replaces an endpoint's answer or
+/// holds it back; the requests are in `runtime.http()`, where the endpoints below serve as address parts too.
 ///
 /// Every address that ends in ".png" gets a picture, and every ".mp3" a sound of `trackLength`.
 class TestBackend {
@@ -64,7 +64,8 @@ public:
     /// The paths of all requests so far, in order.
     [[nodiscard]] std::vector<std::string> paths() const;
 
-    /// False answers "no_active_session" wherever a session is needed. Logins set it and the logout clears it.
+    /// False answers "no_active_session" wherever a session is needed. Logins set it and the logout clears
+    /// it.
     bool hasSession = false;
     /// The profile answer. Its user's "email" and its "password" are what the form login takes.
     Json profile;

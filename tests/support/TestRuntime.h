@@ -40,7 +40,7 @@ public:
 
     /// Sends the requests that no route serves through the real client, which trusts the authority in
     /// `caFile` too and keeps its cookies in memory. They are still recorded; wait with `spinUntil`.
-    void useRealHttp(const std::filesystem::path& caFile = {});
+    void useRealHttp(const std::filesystem::path& caFile = {}, Seconds stallTimeout = PATIENCE);
 
     /// Runs the real event loop, and what is posted to the manual clock, until `condition` holds.
     [[nodiscard]] bool spinUntil(const std::function<bool()>& condition, Seconds timeout = PATIENCE) {

@@ -1,7 +1,8 @@
 #include "utils/ApiHelper.h"
 
-#include "dictionary/Dictionary.h"
 #include "core/FrameAnalyser.h"
+#include "dictionary/Dictionary.h"
+#include "game/TargetZone.h"
 #include "model/GRPElement.h"
 #include "model/GRPModel.h"
 #include "model/PreviousTrack.h"
@@ -26,13 +27,14 @@ protected:
         AppContext::track()->setTempo(80);
     }
 
-    /// Earns 15 points for hits, 7.2 for accuracy, 5.4 for feel and a bonus of 5: 32.6 of 40.
+    /// Earns 15 points for hits, 7.2 for accuracy, 5.7 for feel and a bonus of 5: 32.9 of 40.
     static void hitThreeOfFourNotes() {
+        TargetZone::init(1000, 4500);
         AppContext::grpModel().initGRPModel(AppContext::track()->grp());
         const PCP frame = FrameAnalyser(44'100, FrameAnalyser::GAME).processFrameInner();
         for (std::size_t index = 0; index < 3; ++index) {
             GRPElement& note = *AppContext::grpModel().getGRPData()[index];
-            note.setFeel(0.9);
+            note.setFeel(0.95);
             note.setMatch(frame, note.getTimestamp() + 90);
         }
     }
@@ -47,7 +49,9 @@ protected:
 TEST_F(ApiHelperTest, CatalogueRequestsHaveTheirAddresses) {
     Dictionary::setLocale("es_ES");
     const std::pair<std::function<void()>, std::string> cases[] = {
-        {[&] { ApiHelper::loadCatagories(owner, {}, {{"action_suggest", true}}); },
+        {[&] {
+             ApiHelper::loadCatagories(owner, {}, {{"action_suggest", true}});
+         },
          "course/category.json?data=%7B%22action_suggest%22%3Atrue%7D&locale=es_ES&"},
         {[&] { ApiHelper::loadCourses(owner, {}); }, "course.json?definition=%7B%7D&locale=es_ES&"},
         {[&] { ApiHelper::loadCourses(owner, {}, "a&b"); }, "course.json?definition=a%26b&locale=es_ES&"},
@@ -114,7 +118,7 @@ TEST_F(ApiHelperTest, PostsTheLessonsStartAndItsScore) {
 
     hitThreeOfFourNotes();
     FormFields fields = {{"songID", "101"}, {"accessToken", "null"}, {"score", "82"},       {"accuracy", "7"},
-                         {"feel", "5"},     {"hit", "15"},           {"total_score", "33"}, {"bonus", "5"},
+                         {"feel", "6"},     {"hit", "15"},           {"total_score", "33"}, {"bonus", "5"},
                          {"tempo", "75"},   {"targetCourseId", "1"}};
     ApiHelper::postScore();
     expectPost("/API/postScore/json", fields);
@@ -157,11 +161,15 @@ TEST_F(ApiHelperTest, SharesNeedASocialToken) {
     hitThreeOfFourNotes();
     AppContext::track()->setTopScore(92);
     ApiHelper::postScoreToFacebookWall(owner, keepAnswer());
-    expectPost("/API/postScoreToFBWall",
-               {{"trackID", "101"}, {"score", "82"}, {"total_score", "33"}, {"accessToken", "token"}, {"tempo", "75"}});
+    expectPost("/API/postScoreToFBWall", {{"trackID", "101"},
+                                          {"score", "82"},
+                                          {"total_score", "33"},
+                                          {"accessToken", "token"},
+                                          {"tempo", "75"}});
     ApiHelper::postCourseToFacebookWall(owner, keepAnswer());
-    expectPost("/API/postCourseToFBMobile",
-               {{"trackID", "101"}, {"courseName", "Open Strings"}, {"score", "30"}, {"accessToken", "token"}});
+    expectPost(
+        "/API/postCourseToFBMobile",
+        {{"trackID", "101"}, {"courseName", "Open Strings"}, {"score", "30"}, {"accessToken", "token"}});
     settle();
     EXPECT_THAT(answers, SizeIs(4));
 }
@@ -180,7 +188,8 @@ TEST_F(ApiHelperTest, NothingIsPostedOnceTheLessonHasGone) {
 
 TEST_F(ApiHelperTest, ProfileUpdateIsOneJsonField) {
     ApiHelper::updateUserProfile({{"stage_name", "Zoë \"Z\" \xFF"}}, owner, keepAnswer());
-    expectPost("/api/v2/user/profile.json", {{"profile", R"({"stage_name":"Zoë \"Z\" )" "\uFFFD\"}"}});
+    expectPost("/api/v2/user/profile.json", {{"profile", R"({"stage_name":"Zoë \"Z\" )"
+                                                         "\uFFFD\"}"}});
     settle();
     EXPECT_THAT(answers, ElementsAre(testing::Truly(ServerAnswer::isSuccess)));
 }

@@ -76,14 +76,15 @@ TEST_F(LoginHelperTest, SocialCheckRegistersOnlyANewAccount) {
     LoginHelper::fbSpringCheck(owner, {}, TestBackend::SOCIAL_TOKEN);
     settle();
     EXPECT_THAT(analytics, ElementsAre(IDENTIFY, Call{"track", "Register start", PLATFORM},
-                                       Call{"track", "Register success", PLATFORM}, REGISTERED, SOURCE, NAME_TAG,
-                                       loginEvent(true)));
+                                       Call{"track", "Register success", PLATFORM}, REGISTERED, SOURCE,
+                                       NAME_TAG, loginEvent(true)));
     EXPECT_TRUE(AppContext::leftPlayer());
     EXPECT_THAT(overlays, IsEmpty());
 }
 
 TEST_F(LoginHelperTest, RefusedLoginsAreNotReportedToAnalytics) {
-    const Json refusal = {{"status", "fail"}, {"error", "no"}, {"is_new", true}, {"campaign_source", "radio"}};
+    const Json refusal = {
+        {"status", "fail"}, {"error", "no"}, {"is_new", true}, {"campaign_source", "radio"}};
     backend.answer(TestBackend::LOGIN, refusal);
     backend.answer(TestBackend::SOCIAL_LOGIN, refusal);
     LoginHelper::login(EMAIL, "wrong", owner, keepAnswer());

@@ -47,9 +47,9 @@ TEST_F(PushSubscriptionTest, PostsTheTokenAtOnceOrWhenTheRegistrationEnds) {
 
 TEST_F(PushSubscriptionTest, APendingPayloadIsTakenOnceButAMessageAlways) {
     push.registerAnswer = "registrationID:abc";
-    const std::pair<const char*, bool> pendingInTurn[] = {{"false", false}, {"id:", false},     {"type:news", true},
-                                                          {"id:null", false}, {"id:4", true},   {"id:4,x:y", false},
-                                                          {"id:5", true}};
+    const std::pair<const char*, bool> pendingInTurn[] = {
+        {"false", false}, {"id:", false},      {"type:news", true}, {"id:null", false},
+        {"id:4", true},   {"id:4,x:y", false}, {"id:5", true}};
     for (const auto& [payload, isTaken] : pendingInTurn)
         EXPECT_EQ(subscribeWithPending(payload).is_object(), isTaken) << payload;
 

@@ -27,7 +27,8 @@ protected:
         SessionRetry::run(
             caller, [](AnswerCallback done) { ApiHelper::loadCourses(OwnerRef::forever(), std::move(done)); },
             [this](const Json& answer) {
-                outcomes.push_back(ServerAnswer::isSuccess(answer) ? "courses" : ServerAnswer::errorCode(answer));
+                outcomes.push_back(ServerAnswer::isSuccess(answer) ? "courses"
+                                                                   : ServerAnswer::errorCode(answer));
             },
             [this] { outcomes.emplace_back("lost"); });
     }
@@ -56,7 +57,10 @@ TEST_F(SessionRevalidationTest, TakesTheRoadOfTheStoredLogin) {
         {"user known", [&] { backend.signIn(); }, {LOGOUT, LOGIN}, "valid"},
         {"logout fails", [&] { backend.disconnect(LOGOUT, 1); }, {LOGOUT, LOGIN, PROFILE}, "valid"},
         {"login fails", [&] { backend.disconnect(LOGIN, 1); }, {LOGOUT, LOGIN}, "lost"},
-        {"profile fails", [&] { backend.disconnect(TestBackend::PROFILE, 1); }, {LOGOUT, LOGIN, PROFILE}, "lost"},
+        {"profile fails",
+         [&] { backend.disconnect(TestBackend::PROFILE, 1); },
+         {LOGOUT, LOGIN, PROFILE},
+         "lost"},
         {"social session closed", [] { LocalStorage::setLoginFB(true); }, {LOGOUT, SOCIAL_LOGIN}, "lost"},
         {"social session open",
          [&] {
@@ -111,7 +115,9 @@ TEST_F(SessionRevalidationTest, ALoadIsRepeatedOnceAfterAnExpiredSession) {
         {[] {}, {courses}, "courses"},
         {[&] { backend.disconnect(courses, 1); }, {courses}, "ioError"},
         {[&] { backend.hasSession = false; }, {courses, LOGOUT, LOGIN, courses}, "courses"},
-        {[&] { backend.refuse(courses, "no_active_session"); }, {courses, LOGOUT, LOGIN, courses}, "no_active_session"},
+        {[&] { backend.refuse(courses, "no_active_session"); },
+         {courses, LOGOUT, LOGIN, courses},
+         "no_active_session"},
         {[] { LocalStorage::clearLoginData(); }, {courses, LOGOUT}, "lost"},
     };
     takePaths();
