@@ -1,0 +1,125 @@
+#include "game/TargetZone.h"
+
+#include "context/AppContext.h"
+#include "core/FrameAnalyser.h"
+#include "game/GameContext.h"
+#include "model/GRPModel.h"
+#include "support/GuitarTake.h"
+#include "support/TestRuntime.h"
+#include "utils/FretzelEvents.h"
+
+#include <gmock/gmock.h>
+
+namespace fretzel::test {
+namespace {
+
+using namespace testing;
+
+class TargetZoneTest : public Test, protected Owner {
+protected:
+    TargetZoneTest() {
+        TargetZone::init(1000, 4500);
+        auto& events = FretzelEvents::dispatcher();
+        for (const auto& [signal, name] :
+             {std::pair{&events.hit, "hit "}, {&events.sustainHit, "sustain "}, {&events.miss, "miss "}})
+            signal->connect(this, [this, name = name](const ElementEvent& event) {
+                log.push_back(name + std::to_string(event.grpElement.getElementIndex()));
+            });
+    }
+
+    /// Builds a lesson and enters all of it into the zone, last element first.
+    static const GRPModel::Elements& enter(std::string_view text) {
+        AppContext::grpModel().initGRPModel(text);
+        const auto& elements = AppContext::grpModel().getGRPData();
+        std::for_each(elements.rbegin(), elements.rend(), [](const auto& element) {
+            element->setIsBubbleInTZ(true);
+            TargetZone::add(*element);
+        });
+        return elements;
+    }
+
+    static void hear(const StringPosition& frets, int clock,
+                     std::vector<int> ids = TargetZone::getTargetElemIds()) {
+        FrameAnalyser analyser(44100, FrameAnalyser::GAME);
+        analyser.append(GuitarTake(44100, 200).chord(0, frets).samples());
+        TargetZone::tryToMatch(analyser.processFrameInner(), ids, clock);
+    }
+
+    static constexpr StringPosition OPEN_G{-1, -1, -1, 0, -1, -1};
+    TestRuntime runtime;
+    std::vector<std::string> log;
+};
+
+TEST_F(TargetZoneTest, AFrameMatchesOnlyTheFirstElementThatItShows) {
+    enter("1000 2{0}:1000 3{0}:1100 3{0}");
+    hear(OPEN_G, 1000, {-1, 3});
+    hear(OPEN_G, 1000);
+    EXPECT_THAT(log, ElementsAre("hit 1"));
+    hear(OPEN_G, 1000);
+    hear(OPEN_G, 1000);
+    EXPECT_THAT(log, ElementsAre("hit 1", "hit 2"));
+}
+
+TEST_F(TargetZoneTest, AChordNeedsItsOwnNamesBesidesItsFrequencies) {
+    // Both E strings agree with the frame, which is enough frequencies for a chord of two names.
+    enter("1000 2{5} 1{0} 3{2}");
+    hear({-1, -1, -1, 5, -1, 0}, 1000);
+    EXPECT_THAT(log, IsEmpty());
+    hear({-1, -1, -1, 2, -1, 0}, 1000);
+    EXPECT_THAT(log, ElementsAre("hit 0"));
+}
+
+TEST_F(TargetZoneTest, AccuracyFallsToZeroAtEitherEdgeOfTheWindow) {
+    for (const auto& [clock, accuracy] :
+         {std::pair{1000, 100}, {1225, 50}, {925, 50}, {1450, 0}, {850, 0}, {1600, 0}}) {
+        const auto element = enter("1000 3{0}").at(0);
+        hear(OPEN_G, clock);
+        EXPECT_EQ(element->hitTime(), clock);
+        EXPECT_DOUBLE_EQ(element->accuracy(), accuracy) << clock;
+    }
+}
+
+TEST_F(TargetZoneTest, LeavingUnmatchedIsAMissAndTheLastToLeaveEmptiesTheZone) {
+    const auto& elements = enter("1000 3{0}:1000 2{0}");
+    hear(OPEN_G, 1000);
+    TargetZone::remove(*elements[0]);
+    EXPECT_FALSE(TargetZone::isEmpty());
+    TargetZone::remove(*elements[1]);
+    EXPECT_TRUE(TargetZone::isEmpty());
+    EXPECT_TRUE(elements[1]->isMissed());
+    EXPECT_FALSE(elements[1]->getIsInTargetZone());
+    EXPECT_THAT(log, ElementsAre("hit 0", "miss 1"));
+}
+
+TEST_F(TargetZoneTest, TheHitAndTheSustainAreEachReportedOnceAndBeforeTheHandlers) {
+    const auto element = enter("1000 3{0} |,,,200").at(0);
+    element->setHitMissHandler(this,
+                               [&](bool matched, const PCP&) { log.push_back(matched ? "told" : "?"); });
+    element->setIsSustainInTZ(true);
+    hear(OPEN_G, 1000);
+    hear(OPEN_G, 1010);
+    EXPECT_THAT(log, ElementsAre("hit 0", "told"));
+
+    element->setIsBubbleInTZ(false);
+    hear(OPEN_G, 1100);
+    hear(OPEN_G, 1110);
+    EXPECT_THAT(log, ElementsAre("hit 0", "told", "sustain 0", "told"));
+    EXPECT_EQ(element->hitTime(), 1000);
+}
+
+TEST_F(TargetZoneTest, ASustainCountsWithoutItsHitButNotDuringAWait) {
+    const auto element = enter("1000 3{0} |,,,2000").at(0);
+    element->setIsBubbleInTZ(false);
+    element->setIsSustainInTZ(true);
+    GameContext::startPracticeTimer(element);
+    hear(OPEN_G, 2000);
+    EXPECT_THAT(log, IsEmpty());
+
+    GameContext::killPracticeTimer();
+    hear(OPEN_G, 2000);
+    TargetZone::remove(*element);
+    EXPECT_THAT(log, ElementsAre("sustain 0", "miss 0"));
+}
+
+} // namespace
+} // namespace fretzel::test
