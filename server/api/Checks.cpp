@@ -5,6 +5,9 @@
 
 #include <png.h>
 
+#include <algorithm>
+#include <memory>
+
 namespace fretzel::server::checked {
 namespace {
 

@@ -2,6 +2,7 @@
 #include "api/Refusal.h"
 #include "courses/Music.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace fretzel::server::handlers {

@@ -2,6 +2,8 @@
 
 #include "courses/Music.h"
 
+#include <algorithm>
+
 namespace fretzel::server {
 
 using nlohmann::json;

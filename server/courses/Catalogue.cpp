@@ -3,7 +3,9 @@
 #include "Text.h"
 #include "courses/Music.h"
 
+#include <algorithm>
 #include <climits>
+#include <stdexcept>
 
 namespace fretzel::server {
 namespace {

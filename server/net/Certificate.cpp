@@ -5,6 +5,11 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
 namespace fretzel::server {
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include <httplib.h>
 
+#include <stdexcept>
+
 namespace fretzel::server {
 namespace {
 

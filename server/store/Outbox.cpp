@@ -3,6 +3,7 @@
 #include "store/Secrets.h"
 #include "store/WholeFile.h"
 
+#include <array>
 #include <ctime>
 
 namespace fretzel::server {

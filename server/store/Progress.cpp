@@ -1,5 +1,7 @@
 #include "store/Progress.h"
 
+#include <algorithm>
+
 namespace fretzel::server {
 namespace {
 

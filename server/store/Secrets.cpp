@@ -2,6 +2,9 @@
 
 #include <sodium.h>
 
+#include <array>
+#include <stdexcept>
+
 namespace fretzel::server::secrets {
 namespace {
 

@@ -30,7 +30,8 @@ public:
         tls.addCaCertificates(_server.certificate().c_str());
         request.setSslConfiguration(tls);
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-        auto* reply = form.empty() ? _client.get(request) : _client.post(request, Url::encodeForm(form).c_str());
+        auto* reply =
+            form.empty() ? _client.get(request) : _client.post(request, Url::encodeForm(form).c_str());
         EXPECT_TRUE(spinUntil([&] { return reply->isFinished(); }));
         return Json::parse(reply->readAll().toStdString());
     }
@@ -50,7 +51,9 @@ private:
 
 class ServerAccountTest : public ServerFixture {
 protected:
-    fretzel::server::Database database() { return fretzel::server::Database(server.dataFolder() / "fretzel.sqlite"); }
+    fretzel::server::Database database() {
+        return fretzel::server::Database(server.dataFolder() / "fretzel.sqlite");
+    }
 
     Json changePassword(const std::string& old, const std::string& wanted) {
         return updateProfile({{"change_password", {{"old", old}, {"new", wanted}}}});
@@ -58,8 +61,8 @@ protected:
 
     /// Asks for a reset and takes the password out of the mail.
     std::string temporaryPassword() {
-        std::filesystem::remove_all(server.dataFolder() / "outbox");
-        std::filesystem::create_directory(server.dataFolder() / "outbox");
+        for (const auto& earlier : std::filesystem::directory_iterator(server.dataFolder() / "outbox"))
+            std::filesystem::remove(earlier);
         EXPECT_EQ(outcome(post("/resetEmail", {{"email", ADA}})), "success");
         const std::string mail = server.mail().at(0);
         EXPECT_THAT(mail, HasSubstr("\nTo: ada@example.com\n"));
@@ -82,9 +85,9 @@ TEST_F(ServerAccountTest, RefusesSignUpsThatCannotWork) {
         {"eve@example.com", "secret", "not UTF-8: \xFF", "stage_name_invalid"},
     };
     for (const auto& c : cases) {
-        const auto response = send(HttpRequest::post(
-            server.address() + "/API/mobile/createUser",
-            {{"email", c.email}, {"password", c.password}, {"stage_name", c.stageName}}));
+        const auto response = send(
+            HttpRequest::post(server.address() + "/API/mobile/createUser",
+                              {{"email", c.email}, {"password", c.password}, {"stage_name", c.stageName}}));
         EXPECT_EQ(outcome(Json::parse(response.body)), c.error) << c.email;
         EXPECT_NE(AppContext::getText(c.error), "NOT_FOUND");
         EXPECT_FALSE(logIn(c.email, c.password));
@@ -100,7 +103,8 @@ TEST_F(ServerAccountTest, AnExpiredSessionIsRevalidatedWithTheLoginToken) {
     database().run("UPDATE sessions SET expires = unixepoch() - 1");
     EXPECT_EQ(outcome(categories()), "no_active_session");
     EXPECT_TRUE(await<bool>([](OwnerRef owner, auto done) {
-        LoginHelper::reValidateSession(owner, [=] { done(true); }, [=] { done(false); });
+        LoginHelper::reValidateSession(
+            owner, [=] { done(true); }, [=] { done(false); });
     }));
     EXPECT_EQ(outcome(categories()), "success");
 }
@@ -115,7 +119,8 @@ TEST_F(ServerAccountTest, KeepsNoSecretInTheClear) {
     using std::filesystem::perms;
     std::string stored;
     for (const auto& entry : std::filesystem::directory_iterator(server.dataFolder())) {
-        EXPECT_EQ(entry.status().permissions() & (perms::group_all | perms::others_all), perms::none) << entry;
+        EXPECT_EQ(entry.status().permissions() & (perms::group_all | perms::others_all), perms::none)
+            << entry;
         if (entry.is_regular_file())
             stored += asText(Files::read(entry).value());
     }
@@ -222,8 +227,8 @@ TEST_F(ServerAccountTest, InvitesOnlyWhenNoAddressIsAMembers) {
     EXPECT_THAT(server.mail(), IsEmpty());
 
     EXPECT_EQ(outcome(invite({"cy@example.com", "../di@example.com"})), "success");
-    EXPECT_THAT(server.mail(), UnorderedElementsAre(AllOf(HasSubstr("To: cy@"), HasSubstr("Ada")),
-                                                    HasSubstr("To: ../di@")));
+    EXPECT_THAT(server.mail(),
+                UnorderedElementsAre(AllOf(HasSubstr("To: cy@"), HasSubstr("Ada")), HasSubstr("To: ../di@")));
 }
 
 TEST_F(ServerAccountTest, TakesALongSupportMailWithoutASession) {
@@ -233,7 +238,8 @@ TEST_F(ServerAccountTest, TakesALongSupportMailWithoutASession) {
 }
 
 TEST_F(ServerAccountTest, BelievesNoSocialToken) {
-    const Json login = await([](OwnerRef owner, auto done) { LoginHelper::fbSpringCheck(owner, done, "token"); });
+    const Json login =
+        await([](OwnerRef owner, auto done) { LoginHelper::fbSpringCheck(owner, done, "token"); });
     EXPECT_EQ(outcome(login), "social_network_unavailable");
     EXPECT_EQ(outcome(profile()), "no_active_session");
 

@@ -56,7 +56,7 @@ TEST_F(ServerCatalogueTest, FromSignUpToTheLeaderboardAndThroughAKill) {
 
     AppContext::grpModel().initGRPModel(lesson->grp());
     for (const auto& element : AppContext::grpModel().getGRPData())
-        FretzelEvents::dispatcher().fretzelHit.dispatch({*element});
+        FretzelEvents::dispatcher().hit.dispatch({*element});
     const Scoring& scoring = *GameContext::getGameStatus().scoring();
     const int percent = scoring.totalScorePercentage();
     const long points = std::lround(scoring.totalScore());
@@ -68,7 +68,8 @@ TEST_F(ServerCatalogueTest, FromSignUpToTheLeaderboardAndThroughAKill) {
 
     const Json board =
         await([&](OwnerRef owner, auto done) { ApiHelper::loadLeaderBoard(lesson->trackId(), owner, done); });
-    EXPECT_EQ(board.at("board").at("leaders"), Json::array({{{"name", "ada"}, {"score", points}, {"image_url", ""}}}));
+    EXPECT_EQ(board.at("board").at("leaders"),
+              Json::array({{{"name", "ada"}, {"score", points}, {"image_url", ""}}}));
     EXPECT_EQ(lessons(courseId)[0]["top_score"], percent);
     const Json own = categories().at("categories").back();
     EXPECT_EQ(own["category_id"], "MY_PROGRESS");

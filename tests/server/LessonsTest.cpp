@@ -47,7 +47,8 @@ class LessonTest : public testing::TestWithParam<int> {
 protected:
     /// The backing track as the application's own decoder gives it.
     std::vector<float> backingTrack(int tempo = 100) const {
-        const std::string name = std::to_string(lesson.id) + (tempo == 100 ? "" : "_" + std::to_string(tempo));
+        const std::string name =
+            std::to_string(lesson.id) + (tempo == 100 ? "" : "_" + std::to_string(tempo));
         const Bytes mp3 = Files::read(CONTENT / "mp3" / (name + ".mp3")).value();
         Mp3Decoder decoder(mp3);
         EXPECT_EQ(decoder.rate(), RATE);
@@ -69,7 +70,8 @@ protected:
     /// The percentage by the server's weights. Practice waits are left out, as a recording cannot wait.
     int scoreOf(std::span<const float> take) {
         const Scoring scoring(server::Records::scoring());
-        const HeadlessLesson run(runtime, {{"grp", lesson.notation}}, static_cast<double>(take.size()) / SAMPLES_PER_MS);
+        const HeadlessLesson run(runtime, {{"grp", lesson.notation}},
+                                 static_cast<double>(take.size()) / SAMPLES_PER_MS);
         MicrophoneInput::setGainLevel(NEUTRAL_GAIN);
         playIntoMicrophone(runtime, take);
         RecordProperty("percentage", scoring.totalScorePercentage());
@@ -111,11 +113,13 @@ TEST_P(LessonTest, TheNotesFallOnTheBeatOfTheCountInAtEveryTempo) {
         for (const auto& note : notes)
             ASSERT_NEAR(std::remainder(note->getTimestamp() - first, grid), 0, TOLERANCE_MS)
                 << "at " << note->getTimestamp() << " ms, tempo " << tempo;
-        EXPECT_GT(lengthMs(band), notes.back()->getTimestamp() + notes.back()->getMaxSustian() / 2 + HIT_WINDOW_MS);
+        EXPECT_GT(lengthMs(band),
+                  notes.back()->getTimestamp() + notes.back()->getMaxSustian() / 2 + HIT_WINDOW_MS);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Courses, LessonTest, testing::ValuesIn(lessonIds()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Courses, LessonTest, testing::ValuesIn(lessonIds()),
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace fretzel::test

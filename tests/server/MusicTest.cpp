@@ -29,9 +29,10 @@ TEST(MusicTest, TurnsBarsIntoTheApplicationsNotation) {
 }
 
 TEST(MusicTest, NamesTheLineOfAMistake) {
-    for (const char* mistake : {"bar: C | 7/0", "bar: C | 1/16", "bar: C | 1", "bar: C | Em", "bar: C | 1/0:z",
-                                "bar: C | E5:2", "bar: C | 1/0 . ~", "bar: H | 1/0", "bar: Cmaj | 1/0", "bar: 1/0",
-                                "bar: C |", "bar: C | . .", "beats: 5", "groove: polka", "  bar: C | 1/0", "just words"})
+    for (const char* mistake :
+         {"bar: C | 7/0", "bar: C | 1/16", "bar: C | 1", "bar: C | Em", "bar: C | 1/0:z", "bar: C | E5:2",
+          "bar: C | 1/0 . ~", "bar: H | 1/0", "bar: Cmaj | 1/0", "bar: 1/0", "bar: C |", "bar: C | . .",
+          "beats: 5", "groove: polka", "  bar: C | 1/0", "just words"})
         EXPECT_THAT([&] { notationOf(mistake); },
                     testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("lesson:2: ")))
             << mistake;

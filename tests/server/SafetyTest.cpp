@@ -22,8 +22,9 @@ std::string rawGet(const std::string& address, const std::string& path) {
 }
 
 TEST_F(ServerSafetyTest, AnswersNothingPersonalWithoutASession) {
-    for (const char* path : {"/api/v2/user/profile", "/api/v2/course/category.json", "/api/v2/course.json",
-                             "/api/v2/course/10/track.json", "/api/v2/track/1010", "/api/v2/leaderboard.json"})
+    for (const char* path :
+         {"/api/v2/user/profile", "/api/v2/course/category.json", "/api/v2/course.json",
+          "/api/v2/course/10/track.json", "/api/v2/track/1010", "/api/v2/leaderboard.json"})
         EXPECT_EQ(outcome(get(path)), "no_active_session") << path;
     for (const char* path : {"/api/v2/user/profile.json", "/api/v2/upload_image", "/API/endTune/json",
                              "/API/postScore/json", "/API/postScoreToFBWall", "/API/postCourseToFBMobile"})
@@ -45,19 +46,24 @@ TEST_F(ServerSafetyTest, AMalformedRequestFailsAndChangesNothing) {
                                                {{"tempo", 60}}}) {
         Json score = goodScore;
         score.merge_patch(fault);
-        EXPECT_THAT(outcome(post("/API/postScore/json", score)), testing::AnyOf("bad_request", "not_found")) << fault;
+        EXPECT_THAT(outcome(post("/API/postScore/json", score)), testing::AnyOf("bad_request", "not_found"))
+            << fault;
     }
 
     const std::string deep = R"({"stage_name":)" + std::string(50'000, '[') + std::string(50'000, ']') + "}";
     for (const std::string& change : std::vector<std::string>{
-             "", "[]", "{", deep, R"({"email":"eve@example.com"})", R"({"stage_name":7})", R"({"change_password":"x"})",
-             R"({"change_password":{"new":"x"}})", R"({"action":{"invite_by_email":["cy@example.com",3]}})"})
-        EXPECT_EQ(outcome(post("/api/v2/user/profile.json", {{"profile", change}})), "bad_request") << change.substr(0, 50);
+             "", "[]", "{", deep, R"({"email":"eve@example.com"})", R"({"stage_name":7})",
+             R"({"change_password":"x"})", R"({"change_password":{"new":"x"}})",
+             R"({"action":{"invite_by_email":["cy@example.com",3]}})"})
+        EXPECT_EQ(outcome(post("/api/v2/user/profile.json", {{"profile", change}})), "bad_request")
+            << change.substr(0, 50);
 
     for (const char* definition : {"x", R"({"course":[]})", R"({"course":[{"id":10}]})"})
-        EXPECT_EQ(outcome(get("/api/v2/course.json", {{"definition", definition}})), "bad_request") << definition;
+        EXPECT_EQ(outcome(get("/api/v2/course.json", {{"definition", definition}})), "bad_request")
+            << definition;
     for (const char* path : {"/api/v2/course/11/track.json", "/api/v2/track/11", "/nothing"})
-        EXPECT_EQ(outcome(Json::parse(send(HttpRequest::get(server.address() + path)).body)), "not_found") << path;
+        EXPECT_EQ(outcome(Json::parse(send(HttpRequest::get(server.address() + path)).body)), "not_found")
+            << path;
 
     EXPECT_EQ(state(), before);
     EXPECT_THAT(server.mail(), testing::IsEmpty());

@@ -32,7 +32,8 @@ protected:
     }
 
     HttpResponse send(const HttpRequest& request) {
-        return await<HttpResponse>([&](OwnerRef owner, auto done) { runtime.http().send(request, owner, done); });
+        return await<HttpResponse>(
+            [&](OwnerRef owner, auto done) { runtime.http().send(request, owner, done); });
     }
 
     Json get(const std::string& path, const Json& params = {}) {
@@ -78,12 +79,14 @@ protected:
     }
 
     Json lessons(int courseId) {
-        return await([&](OwnerRef owner, auto done) { ApiHelper::loadTracks(courseId, owner, done); }).at("tracks");
+        return await([&](OwnerRef owner, auto done) { ApiHelper::loadTracks(courseId, owner, done); })
+            .at("tracks");
     }
 
     void postScore(const Json& lessonId, int percent, int points, int tempo = 100) {
-        ASSERT_EQ(outcome(post("/API/postScore/json",
-                               {{"songID", lessonId}, {"score", percent}, {"total_score", points}, {"tempo", tempo}})),
+        ASSERT_EQ(outcome(post(
+                      "/API/postScore/json",
+                      {{"songID", lessonId}, {"score", percent}, {"total_score", points}, {"tempo", tempo}})),
                   "success");
     }
 
@@ -94,7 +97,9 @@ protected:
     }
 
     /// The error code of a failure, or else the status.
-    static std::string outcome(const Json& answer) { return answer.value("error", answer.value("status", "")); }
+    static std::string outcome(const Json& answer) {
+        return answer.value("error", answer.value("status", ""));
+    }
 
     LocalServer server;
     TestRuntime runtime;

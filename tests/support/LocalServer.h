@@ -27,7 +27,9 @@ public:
     [[nodiscard]] int port() const { return _port; }
     /// Without a slash at the end.
     [[nodiscard]] std::string address() const { return "https://127.0.0.1:" + std::to_string(_port); }
-    [[nodiscard]] std::string mediaAddress() const { return "http://127.0.0.1:" + std::to_string(_mediaPort); }
+    [[nodiscard]] std::string mediaAddress() const {
+        return "http://127.0.0.1:" + std::to_string(_mediaPort);
+    }
     [[nodiscard]] std::filesystem::path dataFolder() const { return _folder.path() / "data"; }
     [[nodiscard]] std::filesystem::path certificate() const { return dataFolder() / "certificate.pem"; }
 
