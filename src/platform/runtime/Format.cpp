@@ -15,6 +15,7 @@ namespace {
 /// Sizes outside this range are written with an exponent.
 constexpr double SMALLEST_PLAIN = 1e-6;
 constexpr double LARGEST_PLAIN = 1e21;
+constexpr std::size_t GROUP_SIZE = 3;
 
 constexpr std::array DATE_PATTERNS{"yyyy/M/d H:mm:ss",       "yyyy/M/d",   "M/d/yyyy H:mm:ss", "M/d/yyyy",
                                    "MMM d, yyyy h:mm:ss AP", "MMM d, yyyy"};
@@ -50,8 +51,15 @@ std::string number(double value) {
 }
 
 std::string wholeNumber(double value, std::string_view locale) {
-    // Adding zero turns a negative zero into a plain one.
-    return QLocale(toQString(locale)).toString(std::round(value) + 0.0, 'f', 0).toStdString();
+    // Grouped here because Qt 6.4 leaves a separator out of long Spanish and Portuguese numbers.
+    const auto separator = QLocale(toQString(locale)).groupSeparator().toStdString();
+    auto text = number(std::round(value));
+    if (!(std::abs(value) < LARGEST_PLAIN))
+        return text;
+    const std::size_t firstDigit = text.starts_with('-') ? 1 : 0;
+    for (auto end = text.size(); end > firstDigit + GROUP_SIZE;)
+        text.insert(end -= GROUP_SIZE, separator);
+    return text;
 }
 
 std::string date(Date moment) {

@@ -4,8 +4,8 @@
 
 namespace fretzel {
 
-/// A thread for an audio device, so that a slow frame never starves the device and a slow device never holds
-/// up a frame.
+/// The thread of the audio devices, so that a slow frame never starves them and a slow device never holds up
+/// a frame. There is only one: when the sound server dies, Qt frees the connection that all streams share.
 class AudioThread {
 public:
     AudioThread() : _context(new QObject) {

@@ -15,6 +15,8 @@ public:
     /// May be read from any thread.
     [[nodiscard]] Milliseconds now() const override { return std::chrono::steady_clock::now() - _start; }
 
+    [[nodiscard]] bool isAsleep() const { return !_alarm.isActive(); }
+
 private:
     void scheduleChanged() override;
     void runDue();

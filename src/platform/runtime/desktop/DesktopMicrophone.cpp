@@ -1,5 +1,6 @@
 #include "platform/runtime/desktop/DesktopMicrophone.h"
 
+#include "platform/runtime/desktop/DefaultAudioDevice.h"
 #include "platform/runtime/desktop/InputStream.h"
 
 #include <QMediaDevices>
@@ -9,11 +10,13 @@ namespace {
 
 /// A wireless headset may take more than a second to wake up.
 constexpr Seconds WATCH_INTERVAL{3};
+/// Finds the open stream among the objects of the audio thread.
+constexpr const char* STREAM_NAME = "microphone";
 
 } // namespace
 
 bool DesktopMicrophone::isPresent() {
-    return !QMediaDevices::defaultAudioInput().isNull();
+    return !QMediaDevices::audioInputs().isEmpty();
 }
 
 void DesktopMicrophone::startCapture() {
@@ -27,8 +30,8 @@ void DesktopMicrophone::open() {
     _hasDelivered = false;
     _clock.every(_stream, WATCH_INTERVAL, [this] { watchDevice(); });
 
-    const auto device = QMediaDevices::defaultAudioInput();
-    if (device.isNull())
+    const auto devices = QMediaDevices::audioInputs();
+    if (devices.isEmpty())
         return;
     auto post = [this, stream = OwnerRef(_stream)](std::vector<float> samples) {
         QMetaObject::invokeMethod(
@@ -39,15 +42,16 @@ void DesktopMicrophone::open() {
             },
             Qt::QueuedConnection);
     };
-    _thread.run(
-        [device, rate = _openRate, post](QObject& parent) { new InputStream(device, rate, post, parent); });
+    _thread.run([devices, rate = _openRate, post](QObject& parent) {
+        (new InputStream(defaultAmong(devices), rate, post, parent))->setObjectName(STREAM_NAME);
+    });
 }
 
 void DesktopMicrophone::close() {
     _stream.cancelAll();
     _openRate = 0;
     resetSignal();
-    _thread.run([](QObject& parent) { qDeleteAll(QObjectList(parent.children())); });
+    _thread.run([](QObject& parent) { delete parent.findChild<QObject*>(STREAM_NAME); });
 }
 
 void DesktopMicrophone::receive(std::span<const float> samples) {

@@ -10,7 +10,8 @@ namespace fretzel {
 /// it stops delivering, as after a restart of the sound server.
 class DesktopMicrophone final : public Microphone {
 public:
-    explicit DesktopMicrophone(IClock& clock) : _clock(clock) {}
+    /// `thread` must end before this object does.
+    DesktopMicrophone(IClock& clock, AudioThread& thread) : _clock(clock), _thread(thread) {}
 
     [[nodiscard]] static bool isPresent();
 
@@ -26,6 +27,7 @@ private:
     void watchDevice();
 
     IClock& _clock;
+    AudioThread& _thread;
     /// The rate of the open stream; 0 while there is none.
     int _openRate = 0;
     bool _hasDelivered = false;
@@ -33,7 +35,6 @@ private:
     Owner _stream;
     /// Where samples cross to the application's thread.
     QObject _inbox;
-    AudioThread _thread;
 };
 
 } // namespace fretzel

@@ -30,7 +30,7 @@ public:
     Microphone* microphone() override {
         // Once handed out, the microphone stays: it picks the device up again when that comes back.
         if (!_microphone && DesktopMicrophone::isPresent())
-            _microphone.emplace(_clock);
+            _microphone.emplace(_clock, _audioThread);
         return _microphone ? &*_microphone : nullptr;
     }
     ISpeaker& speaker() override { return _speaker; }
@@ -51,7 +51,8 @@ public:
 private:
     DesktopClock _clock;
     std::optional<DesktopMicrophone> _microphone;
-    DesktopSpeaker _speaker{_clock};
+    AudioThread _audioThread;
+    DesktopSpeaker _speaker{_clock, _audioThread};
     DesktopHttp _http{
         {.cookieFile = dataFolder() / "cookies", .caFile = qgetenv("FRETZEL_CA_FILE").toStdString()}};
     std::map<std::string, std::unique_ptr<FileStore>> _stores;

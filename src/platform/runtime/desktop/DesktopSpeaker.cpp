@@ -1,5 +1,6 @@
 #include "platform/runtime/desktop/DesktopSpeaker.h"
 
+#include "platform/runtime/desktop/DefaultAudioDevice.h"
 #include "platform/runtime/desktop/DesktopChannel.h"
 
 #include <QMediaDevices>
@@ -15,16 +16,16 @@ SoundPtr DesktopSpeaker::open(Bytes mp3) {
 SoundChannelPtr DesktopSpeaker::play(SoundPtr sound, double volume, Milliseconds from) {
     const auto length = sound ? sound->length : Milliseconds::zero();
     from = std::clamp(from, Milliseconds::zero(), length);
-    const auto device = QMediaDevices::defaultAudioOutput();
+    const auto devices = QMediaDevices::audioOutputs();
     const auto link = std::make_shared<StreamLink>();
     auto channel = DesktopChannel::start(_clock, link, from, length);
     channel->setVolume(volume);
 
-    if (device.isNull() || from == length)
+    if (devices.isEmpty() || from == length)
         link->isClosed = true;
     else
-        _thread.run([sound = std::move(sound), link, device, from, &clock = _clock](QObject& parent) {
-            (new OutputStream(sound, link, clock, parent))->play(device, from);
+        _thread.run([sound = std::move(sound), link, devices, from, &clock = _clock](QObject& parent) {
+            (new OutputStream(sound, link, clock, parent))->play(defaultAmong(devices), from);
         });
     return channel;
 }

@@ -9,14 +9,14 @@ namespace fretzel {
 class DesktopSpeaker final : public ISpeaker {
 public:
     /// The audio thread reads the time of `clock` too.
-    explicit DesktopSpeaker(IClock& clock) : _clock(clock) {}
+    DesktopSpeaker(IClock& clock, AudioThread& thread) : _clock(clock), _thread(thread) {}
 
     [[nodiscard]] SoundPtr open(Bytes mp3) override;
     SoundChannelPtr play(SoundPtr sound, double volume = 1, Milliseconds from = {}) override;
 
 private:
     IClock& _clock;
-    AudioThread _thread;
+    AudioThread& _thread;
 };
 
 } // namespace fretzel
