@@ -33,7 +33,7 @@ struct State {
     std::shared_ptr<IAuthenticateService> authenticateService;
     std::shared_ptr<ICamera> camera;
     std::shared_ptr<PolyphonicProcessor> polyphonicProcessor;
-    std::shared_ptr<BusyControl> busyControl;
+    BusyControl* busyControl = nullptr;
     std::function<void()> subscribePushNotification;
     AppContext::NativeBehaviours nativeBehaviours;
     std::shared_ptr<IPresenter> presenter;
@@ -105,12 +105,12 @@ void AppContext::setPolyphonicProcessor(std::shared_ptr<PolyphonicProcessor> pro
     state().polyphonicProcessor = std::move(processor);
 }
 
-std::shared_ptr<BusyControl> AppContext::busyControl() {
+BusyControl* AppContext::busyControl() {
     return state().busyControl;
 }
 
-void AppContext::setBusyControl(std::shared_ptr<BusyControl> control) {
-    state().busyControl = std::move(control);
+void AppContext::setBusyControl(BusyControl* control) {
+    state().busyControl = control;
 }
 
 const std::function<void()>& AppContext::subscribePushNotification() {

@@ -64,8 +64,9 @@ public:
     static void setCamera(std::shared_ptr<ICamera> camera);
     static std::shared_ptr<PolyphonicProcessor> polyphonicProcessor();
     static void setPolyphonicProcessor(std::shared_ptr<PolyphonicProcessor> processor);
-    static std::shared_ptr<BusyControl> busyControl();
-    static void setBusyControl(std::shared_ptr<BusyControl> control);
+    /// The global busy overlay, which belongs to the display tree.
+    static BusyControl* busyControl();
+    static void setBusyControl(BusyControl* control);
     /// Runs the push subscription; empty until set.
     static const std::function<void()>& subscribePushNotification();
     static void setSubscribePushNotification(std::function<void()> subscribe);

@@ -78,4 +78,9 @@ void Dictionary::setEmbedFonts(TextFormat& format) {
         format.embedFonts = true;
 }
 
+TextFormat Dictionary::withEmbedFonts(TextFormat format) {
+    setEmbedFonts(format);
+    return format;
+}
+
 } // namespace fretzel

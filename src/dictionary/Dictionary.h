@@ -47,6 +47,7 @@ public:
 
     /// Has `format` drawn with the embedded fonts, except in Russian, which keeps the device's.
     static void setEmbedFonts(TextFormat& format);
+    [[nodiscard]] static TextFormat withEmbedFonts(TextFormat format);
 
 private:
     std::map<std::string, std::string, std::less<>> _texts;

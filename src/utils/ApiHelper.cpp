@@ -55,10 +55,12 @@ struct PlayedLesson {
     [[nodiscard]] bool isKnown() const { return track && course && scoring; }
 };
 
-Json scoreShareFields(const PlayedLesson& lesson) {
+Json scoreShareFields(std::optional<LessonScore> kept, const PlayedLesson& lesson) {
+    const LessonScore score =
+        kept.value_or(LessonScore{lesson.scoring->totalScorePercentage(), lesson.scoring->totalScore()});
     return {{"trackID", lesson.track->trackId()},
-            {"score", lesson.scoring->totalScorePercentage()},
-            {"total_score", rounded(lesson.scoring->totalScore())},
+            {"score", score.percentage},
+            {"total_score", rounded(score.total)},
             {"tempo", lesson.track->normalizedTempo()}};
 }
 
@@ -87,7 +89,8 @@ Json scoreFields(const PlayedLesson& lesson) {
     return fields;
 }
 
-void share(const std::string& path, Json (*fieldsOf)(const PlayedLesson&), AnswerCallback callback) {
+void share(const std::string& path, const std::function<Json(const PlayedLesson&)>& fieldsOf,
+           AnswerCallback callback) {
     const auto token = socialToken();
     const PlayedLesson lesson;
     if (!token) {
@@ -165,8 +168,10 @@ void ApiHelper::loadLeaderBoard(const std::string& trackId, OwnerRef owner, Answ
         std::move(owner), std::move(callback));
 }
 
-void ApiHelper::postScoreToFacebookWall(OwnerRef owner, AnswerCallback callback) {
-    share("/API/postScoreToFBWall", scoreShareFields, owner.guard(std::move(callback)));
+void ApiHelper::postScoreToFacebookWall(OwnerRef owner, AnswerCallback callback,
+                                        std::optional<LessonScore> score) {
+    share("/API/postScoreToFBWall", std::bind_front(scoreShareFields, score),
+          owner.guard(std::move(callback)));
 }
 
 void ApiHelper::postCourseToFacebookWall(OwnerRef owner, AnswerCallback callback) {

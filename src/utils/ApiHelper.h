@@ -9,6 +9,12 @@
 
 namespace fretzel {
 
+/// What a share tells of a lesson's scoring.
+struct LessonScore {
+    int percentage = 0;
+    double total = 0;
+};
+
 /// The server's requests other than the login: catalogue, leaderboard, scores, shares and profile updates.
 /// Each callback is called once, with the server's answer or a failure of the same shape (`ServerAnswer`).
 /// Only `loadTracks`, and `postScore` when asked, show the busy overlay.
@@ -38,8 +44,10 @@ public:
     static void loadLeaderBoard(const std::string& trackId, OwnerRef owner, AnswerCallback callback);
 
     /// Shares the current lesson's score. An answer without "error" means shared. Without a social token
-    /// nothing is sent and the callback gets an error at once.
-    static void postScoreToFacebookWall(OwnerRef owner, AnswerCallback callback);
+    /// nothing is sent and the callback gets an error at once. `score` stands in for the game's scoring,
+    /// which a login since the lesson has emptied.
+    static void postScoreToFacebookWall(OwnerRef owner, AnswerCallback callback,
+                                        std::optional<LessonScore> score = {});
 
     /// Shares the open course's average, in the same way.
     static void postCourseToFacebookWall(OwnerRef owner, AnswerCallback callback);

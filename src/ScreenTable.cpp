@@ -1,0 +1,53 @@
+#include "ScreenTable.h"
+
+// clang-format off
+// #include "ui/screens/LoginScreen.h"
+
+// #include "ui/screens/MarketScreen.h"
+
+// #include "ui/screens/PlayEndScreen.h"
+
+// #include "ui/screens/PlayerScreen.h"
+
+// #include "ui/screens/PreWelcomeScreen.h"
+
+// #include "ui/screens/SettingsScreen.h"
+
+// #include "ui/screens/WelcomeScreen.h"
+
+// clang-format on
+
+namespace fretzel {
+namespace {
+
+template <typename T>
+std::unique_ptr<AppScreen> make() {
+    return std::make_unique<T>();
+}
+
+} // namespace
+
+ScreenTable applicationScreens() {
+    using enum NavigationEvent;
+    using namespace ScreenId;
+    // clang-format off
+    return {
+        {PRE_WELCOME_SCREEN, nullptr,
+         {NAV_WELCOME_SCREEN, NAV_LOGIN_SCREEN, NAV_MARKET_SCREEN}},
+        {WELCOME_SCREEN, nullptr,
+         {NAV_LOGIN_SCREEN, NAV_MARKET_SCREEN}},
+        {LOGIN_SCREEN, nullptr,
+         {NAV_MARKET_SCREEN, NAV_WELCOME_SCREEN}},
+        {MARKET_SCREEN, nullptr,
+         {NAV_SETTINGS_SCREEN, NAV_PLAYER_SCREEN, NAV_WELCOME_SCREEN}},
+        {PLAYER_SCREEN, nullptr,
+         {NAV_MARKET_SCREEN, NAV_PLAY_END_SCREEN, NAV_WELCOME_SCREEN}},
+        {PLAY_END_SCREEN, nullptr,
+         {NAV_MARKET_SCREEN, NAV_PLAYER_SCREEN, NAV_WELCOME_SCREEN}},
+        {SETTINGS_SCREEN, nullptr,
+         {NAV_WELCOME_SCREEN, NAV_MARKET_SCREEN, NAV_LOGIN_SCREEN, NAV_SETTINGS_SCREEN}},
+    };
+    // clang-format on
+}
+
+} // namespace fretzel

@@ -1,0 +1,43 @@
+#include "ui/theme/Packaged.h"
+
+#include "platform/runtime/Files.h"
+
+#include <cstdlib>
+#include <iostream>
+
+namespace fretzel::Packaged {
+namespace {
+
+template <typename T>
+T required(std::optional<T> content, const std::string& path) {
+    if (!content)
+        exitForDamagedFile(path);
+    return std::move(*content);
+}
+
+} // namespace
+
+Bytes embeddedFile(const std::string& path) {
+    return required(Files::embedded(path), path);
+}
+
+Bitmap embeddedPicture(const std::string& path) {
+    return required(Bitmap::decode(embeddedFile(path)), path);
+}
+
+XmlElement embeddedXml(const std::string& path) {
+    return required(XmlElement::parse(asText(embeddedFile(path))), path);
+}
+
+void enqueueAtlas(TextureManager& manager, const std::string& name) {
+    for (const char* extension : {".xml", ".png"})
+        manager.enqueueFile("assets/sprites/" + name + extension);
+}
+
+void exitForDamagedFile(const std::string& path) {
+    std::cerr << "Fretzel cannot run: " << path << " is missing or damaged.\n";
+    // Every write has been flushed already, and nothing may be torn down from inside the event loop.
+    std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace fretzel::Packaged

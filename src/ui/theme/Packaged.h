@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/display/TextureManager.h"
+
+/// The files that come with the program. Nothing can be shown without them, so one that is missing or damaged
+/// ends the application with a line that names it.
+namespace fretzel::Packaged {
+
+[[nodiscard]] Bytes embeddedFile(const std::string& path);
+[[nodiscard]] Bitmap embeddedPicture(const std::string& path);
+[[nodiscard]] XmlElement embeddedXml(const std::string& path);
+
+/// Queues the two files of the atlas `name`.
+void enqueueAtlas(TextureManager& manager, const std::string& name);
+
+[[noreturn]] void exitForDamagedFile(const std::string& path);
+
+} // namespace fretzel::Packaged
