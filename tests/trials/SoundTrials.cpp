@@ -155,7 +155,14 @@ TEST_F(SoundTrial, SoundsMixAndObeyVolumeAndStop) {
 }
 
 TEST_F(SoundTrial, PlaybackOutlivesACrashedServer) {
+    Runtime::microphone()->listen(this, [](auto) {});
     expectCompletionAfter("signal_virtual_sound KILL", 500ms);
+
+    // Qt still lists the dead server's devices.
+    Runtime::microphone()->setRate(Microphone::LOW_RATE);
+    cancelAll();
+    play(sound(sineTone(440, RATE, 1)));
+    EXPECT_TRUE(spinUntil([&] { return completions == 2; }, 1500ms));
 }
 
 TEST_F(SoundTrial, PlaybackOutlivesAHungServer) {

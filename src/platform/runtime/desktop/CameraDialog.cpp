@@ -23,6 +23,7 @@ CameraDialog::CameraDialog() {
     preview->setAlignment(Qt::AlignCenter);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QPushButton* shutter = buttons->button(QDialogButtonBox::Ok);
+    shutter->setDefault(true);
     shutter->setEnabled(false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(preview);
