@@ -22,7 +22,7 @@ struct BitmapFont {
     int lineHeight;
     int base;
     int lift;   ///< How far above the base the glyphs stand, so that digits are centred in their line.
-    double rim; ///< Width of a dark edge that keeps white glyphs legible on bright bubbles; 0 for none.
+    double rim; ///< Width of a dark edge that keeps white glyphs legible on any ground.
     QSize page;
     QString characters;
 };
@@ -53,6 +53,7 @@ const BitmapFont FONTS[] = {
      .size = 30,
      .lineHeight = 32,
      .base = 24,
+     .rim = 1.5,
      .page = {256, 256},
      .characters = printableAscii() + "°ø"},
 };

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "game/ElementPassage.h"
 #include "model/INoteLane.h"
 #include "platform/display/Sprite.h"
 #include "platform/runtime/IClock.h"
 #include "ui/player/LaneScale.h"
+#include "ui/player/Tuner.h"
 
 namespace fretzel {
 
+class BubbleGroup;
 class BubbleStream;
-class GRPElement;
 class HitEffects;
 class HitHereCallout;
 class LaneStrings;
@@ -42,6 +44,7 @@ public:
 
     // Tuning.
 
+    void startTuner(const Tuner::StringNames& names, bool isTemporal = false);
     /// Takes the target line and the bubbles away. A lesson that is open keeps its place.
     void enterTunerMode();
     void leaveTunerMode() { _isTunerMode = false; }
@@ -61,6 +64,10 @@ public:
 
 private:
     void draw(Seconds passed);
+    void handleStep(const BubbleGroup& group, ElementPassage::Step step);
+    void handleHit(const BubbleGroup& group);
+    /// Moves the fingering diagram on to an element, if the lesson has it.
+    void showFingering(std::size_t elementId);
 
     LaneScale _scale;
     LaneStrings& _strings;

@@ -2,6 +2,7 @@
 
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
+#include "ui/player/Tuner.h"
 
 #include <functional>
 
@@ -30,6 +31,8 @@ public:
 
     // Tuning.
 
+    /// `isTemporal` marks a tuning that was asked for from the lesson list.
+    void startTuner(const Tuner::StringNames& names, bool isTemporal);
     /// Takes the hand and the tab away, and on request the score as well.
     void hideLessonWidgets(bool withScore);
     /// Brings back the tab, and the score if a lesson has been started.
@@ -38,8 +41,6 @@ public:
     [[nodiscard]] Rect soundHoleBounds() const { return _soundHole.bounds(); }
 
 private:
-    Image& addSoundHole();
-    BubbleArea& addLane();
     [[nodiscard]] double scoreXAt(double edge) const;
 
     ToggleRightSide _toggleRightSide;

@@ -28,8 +28,10 @@ public:
     /// Numbers the diagram's columns, the highest fret at the left.
     void drawFrets(int minFret, int maxFret);
 
+
+    void startTuner();
+
 private:
-    Fretboard& addFretboard();
 
     Rect _builtBounds;
     Fretboard& _fretboard;

@@ -1,0 +1,74 @@
+#include "ui/player/HitHereCallout.h"
+
+#include "context/AppContext.h"
+#include "dictionary/Dictionary.h"
+#include "platform/controls/Label.h"
+#include "platform/display/Stage.h"
+#include "platform/runtime/Runtime.h"
+#include "ui/theme/FontFamily.h"
+#include "ui/theme/FretzelMobileTheme.h"
+
+namespace fretzel {
+namespace {
+
+/// Of the stage's width.
+constexpr double TEXT_SIZE_RATIO = 0.018;
+constexpr double MAX_WIDTH_RATIO = 0.17;
+
+constexpr Color PRAISE_COLOR = 0x00B100;
+constexpr double CALLOUT_ALPHA = 0.85;
+constexpr Milliseconds PRAISE_TIME{3000};
+
+} // namespace
+
+HitHereCallout::HitHereCallout(DisplayObject& anchor) : Owner(&anchor), _anchor(anchor) {}
+
+void HitHereCallout::show() {
+    open(Dictionary::MSG_HIT_HERE_CALLOUT, FretzelMobileTheme::LIGHT_TEXT_COLOR);
+}
+
+void HitHereCallout::hide(bool isEndLesson) {
+    if (_callout && isEndLesson)
+        _timer.cancelAll();
+    _callout.dispose();
+}
+
+void HitHereCallout::handleHit() {
+    if (!_callout || _isPraising)
+        return;
+    open(Dictionary::MSG_HIT_HERE_CALLOUT_GOOD_JOB, PRAISE_COLOR);
+    _isPraising = true;
+    Runtime::clock().after(_timer, PRAISE_TIME, [this] { endPraise(); });
+}
+
+void HitHereCallout::stopTimer() {
+    _timer.cancelAll();
+    _isPraising = false;
+}
+
+void HitHereCallout::open(std::string_view textKey, Color color) {
+    _callout.dispose();
+    TextFormat format{.font = FontFamily::HELVETICA_NEUE_LT,
+                      .size = TEXT_SIZE_RATIO * stageWidth(),
+                      .color = color,
+                      .bold = true,
+                      .align = TextAlign::Center};
+    Dictionary::setEmbedFonts(format);
+    auto label = std::make_unique<Label>(AppContext::getText(textKey), format);
+    label->setWordWrap(true);
+    label->setMaxWidth(MAX_WIDTH_RATIO * stageWidth());
+
+    _callout = Callout::show(std::move(label), _anchor, Callout::Side::Top, false);
+    _callout->setAlpha(CALLOUT_ALPHA);
+    _callout->setCloseOnTouchOutside(false);
+}
+
+void HitHereCallout::endPraise() {
+    _isPraising = false;
+    _callout.dispose();
+    _hasToldAgain = !_hasToldAgain;
+    if (_hasToldAgain)
+        show();
+}
+
+} // namespace fretzel
