@@ -12,45 +12,8 @@ namespace fretzel::test {
 namespace {
 
 constexpr char TRACK_URL[] = "silence.mp3";
-/// How long before its element a practice wait may begin.
-constexpr int WAIT_LEAD_MS = 5;
-
-bool isInWindow(double ahead) {
-    return TargetZone::leftTimeMs() <= ahead && ahead <= TargetZone::rightTimeMs();
-}
-
-void waitIfDue(const std::shared_ptr<GRPElement>& element, int ahead) {
-    if (GameContext::getGameStatus().isPractice() && !GameContext::isPracticePaused() &&
-        !element->isMatched() && !element->practice() && TargetZone::leftTimeMs() < ahead &&
-        ahead < WAIT_LEAD_MS) {
-        GameContext::startPracticeTimer(element);
-        element->setPractice(true);
-    }
-}
-
-/// At most one change a frame, as in the lane.
-void moveThroughZone(GRPElement& element, int ahead) {
-    const double sustainAhead = ahead + element.getMaxSustian() / 2;
-    if (!element.isSustainInTZ() && !element.isSustainMatched() && element.getMaxSustian() > 0 &&
-        isInWindow(sustainAhead)) {
-        element.setIsSustainInTZ(true);
-        TargetZone::add(element);
-    } else if (element.isSustainInTZ() && !element.isSustainMatched() &&
-               sustainAhead < TargetZone::leftTimeMs()) {
-        element.setIsSustainInTZ(false);
-        TargetZone::remove(element);
-    } else if (element.isMatched()) {
-        element.setIsBubbleInTZ(false);
-    } else if (!element.getIsInTargetZone()) {
-        if (isInWindow(ahead) && !element.isMissed()) {
-            element.setIsBubbleInTZ(true);
-            TargetZone::add(element);
-        }
-    } else if (!element.isSustainInTZ() && (ahead < TargetZone::leftTimeMs() || element.isMissed())) {
-        TargetZone::remove(element);
-        element.setIsBubbleInTZ(false);
-    }
-}
+/// Any reach would do that takes in the hit window.
+constexpr LessonWindow::Reach REACH{.ahead = 1000, .behind = 1000};
 
 } // namespace
 
@@ -65,9 +28,7 @@ HeadlessLesson::HeadlessLesson(TestRuntime& runtime, nlohmann::json track, doubl
     FretzelEvents::dispatcher().resetLesson.dispatch();
     TargetZone::init(0, 0);
     AppContext::grpModel().initGRPModel(AppContext::track()->grp());
-    for (const auto& element : elements())
-        element->setHitMissHandler(_owner,
-                                   [hit = element.get()](bool, const PCP&) { TargetZone::remove(*hit); });
+    _window.emplace(elements());
     _engine.setup();
 
     const auto silence = std::make_shared<const Sound>(Sound{{}, Milliseconds(lengthMs)});
@@ -89,14 +50,8 @@ const Scoring& HeadlessLesson::scoring() const {
 
 void HeadlessLesson::onFrame() {
     const auto player = AppContext::audioPlayer();
-    if (!player->isPlaying())
-        return;
-    const int now = player->getTimeInMs();
-    for (const auto& element : elements()) {
-        const int ahead = element->getTimestamp() - now;
-        waitIfDue(element, ahead);
-        moveThroughZone(*element, ahead);
-    }
+    if (player->isPlaying())
+        _window->advance(player->getTimeInMs(), REACH, [](std::size_t, ElementPassage::Step) {});
 }
 
 } // namespace fretzel::test

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/PolyphonicProcessor.h"
-#include "model/GRPModel.h"
+#include "game/LessonWindow.h"
 #include "model/Scoring.h"
 #include "support/TestRuntime.h"
 
 namespace fretzel::test {
 
-/// A lesson without a screen. It starts the lesson as the player screen does and, on every frame, moves the
-/// elements through the target zone as the note lane does. Everything else is the application's own engine.
+/// A lesson without a screen. It starts the lesson as the player screen does and, on every frame, advances the
+/// same window as the note lane. All that runs is the application's own engine.
 class HeadlessLesson {
 public:
     /// 10 points for a note and 20 for a chord: half for the hit, 0.3 for timing, 0.2 for tuning, and half as
@@ -25,6 +25,7 @@ private:
     void onFrame();
 
     PolyphonicProcessor _engine;
+    std::optional<LessonWindow> _window;
     Owner _owner;
 };
 

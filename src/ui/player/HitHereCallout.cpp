@@ -48,13 +48,12 @@ void HitHereCallout::stopTimer() {
 
 void HitHereCallout::open(std::string_view textKey, Color color) {
     _callout.dispose();
-    TextFormat format{.font = FontFamily::HELVETICA_NEUE_LT,
+    const TextFormat format{.font = FontFamily::HELVETICA_NEUE_LT,
                       .size = TEXT_SIZE_RATIO * stageWidth(),
                       .color = color,
                       .bold = true,
                       .align = TextAlign::Center};
-    Dictionary::setEmbedFonts(format);
-    auto label = std::make_unique<Label>(AppContext::getText(textKey), format);
+    auto label = std::make_unique<Label>(AppContext::getText(textKey), Dictionary::withEmbedFonts(format));
     label->setWordWrap(true);
     label->setMaxWidth(MAX_WIDTH_RATIO * stageWidth());
 

@@ -17,7 +17,6 @@ constexpr double HEIGHT_RATIO = 0.5;
 constexpr double TEXT_HEIGHT_RATIO = 0.47;
 /// Of the score's width.
 constexpr double TEXT_SIZE_RATIO = 1.0 / 12;
-constexpr double TEXT_MARGIN_RATIO = 0.2;
 
 constexpr Seconds SLIDE{0.5};
 
@@ -27,16 +26,15 @@ double reach() {
 
 } // namespace
 
-ScoreFlag::ScoreFlag(Size score) : _label(add<Label>()) {
+ScoreFlag::ScoreFlag(Size score, TextAlign align, double marginRatio) : _label(add<Label>()) {
     setBounds({reach(), 0, WIDTH_RATIO * stageWidth(), HEIGHT_RATIO * score.height});
     addChild(std::make_unique<Image>(AppContext::appAssets()->playerTopFlag()), 0).setSize(width(), height());
 
-    TextFormat format{
-        .font = FontFamily::ROPA_SANS, .size = TEXT_SIZE_RATIO * score.width, .italic = true, .align = TextAlign::Center};
-    Dictionary::setEmbedFonts(format);
-    _label.setTextFormat(format);
+    const TextFormat format{
+        .font = FontFamily::ROPA_SANS, .size = TEXT_SIZE_RATIO * score.width, .italic = true, .align = align};
+    _label.setTextFormat(Dictionary::withEmbedFonts(format));
     // The text keeps to the part of the flag that comes out.
-    const double margin = TEXT_MARGIN_RATIO * score.width;
+    const double margin = marginRatio * score.width;
     _label.setBounds({margin, 0, reach() - margin, TEXT_HEIGHT_RATIO * score.height});
 }
 

@@ -8,8 +8,9 @@ namespace fretzel {
 /// A flag with one line of text that slides out to the left from behind the score. It is made hidden.
 class ScoreFlag : public Sprite {
 public:
-    /// `score` is the size of the score panel.
-    explicit ScoreFlag(Size score);
+    /// `score` is the size of the score panel, and `marginRatio` the share of its width that is left free
+    /// before the text.
+    ScoreFlag(Size score, TextAlign align, double marginRatio);
 
     void setText(std::string text) { _label.setText(std::move(text)); }
 

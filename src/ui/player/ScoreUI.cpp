@@ -18,6 +18,9 @@ constexpr double PADDING_RIGHT_RATIO = 0.02;
 constexpr double BOX_X_RATIO = 1.0 / 4;
 constexpr double BOX_WIDTH_RATIO = 1 / 1.5;
 constexpr double CAPTION_SIZE_RATIO = 1 / 8.5;
+constexpr double STOP_MARGIN_RATIO = 0.22;
+constexpr double NOTICE_MARGIN_RATIO = 0.2;
+constexpr double COUNTDOWN_MARGIN_RATIO = 0.4;
 /// Of the panel's height.
 constexpr double TOTAL_SIZE_RATIO = 1 / 2.5;
 constexpr double NOTICE_Y_RATIO = 0.43;
@@ -36,9 +39,8 @@ int totalScore() {
 }
 
 Label& addLine(Container& box, std::string text, double size) {
-    TextFormat format{.font = FontFamily::ROPA_SANS, .size = size, .color = TEXT_COLOR, .align = TextAlign::Right};
-    Dictionary::setEmbedFonts(format);
-    Label& line = box.add<Label>(std::move(text), format);
+    const TextFormat format{.font = FontFamily::ROPA_SANS, .size = size, .color = TEXT_COLOR, .align = TextAlign::Right};
+    Label& line = box.add<Label>(std::move(text), Dictionary::withEmbedFonts(format));
     line.setMaxWidth(box.width());
     return line;
 }
@@ -46,13 +48,14 @@ Label& addLine(Container& box, std::string text, double size) {
 } // namespace
 
 ScoreUI::ScoreUI(double w, double h)
-    : _stopPractice(add<ScoreFlag>(Size{w, h})),
-      _notice(add<ScoreFlag>(Size{w, h})),
+    : _stopPractice(add<ScoreFlag>(Size{w, h}, TextAlign::Center, STOP_MARGIN_RATIO)),
+      _notice(add<ScoreFlag>(Size{w, h}, TextAlign::Left, isPractice() ? COUNTDOWN_MARGIN_RATIO : NOTICE_MARGIN_RATIO)),
       _total(addSeat({w, h})) {
     setSize(w, h);
     _notice.setY(NOTICE_Y_RATIO * h);
     _stopPractice.setText(AppContext::getText(Dictionary::BTN_PLAYER_SCREEN_STOP_PRACTICE_TXT));
     _stopPractice.onTap(this, [this] { stopPractice(); });
+    _stopPractice.show();
     reset();
 
     auto& events = FretzelEvents::dispatcher();
