@@ -30,7 +30,8 @@ public:
 
     [[nodiscard]] const GRPElement& element() const { return *_element; }
 
-    /// Starts a practice wait if the element has reached the target line unplayed, and answers whether it did.
+    /// Starts a practice wait if the element has reached the target line unplayed, and answers whether it
+    /// did.
     bool waitIfDue(int now);
     /// Takes at most one step at lesson time `now`. A sustain rings out `sustainTail` ms before its end.
     Step updateState(int now, double sustainTail);

@@ -7,8 +7,8 @@
 
 namespace fretzel::test {
 
-/// A lesson without a screen. It starts the lesson as the player screen does and, on every frame, advances the
-/// same window as the note lane. All that runs is the application's own engine.
+/// A lesson without a screen. It starts the lesson as the player screen does and, on every frame, advances
+/// the same window as the note lane. All that runs is the application's own engine.
 class HeadlessLesson {
 public:
     /// 10 points for a note and 20 for a chord: half for the hit, 0.3 for timing, 0.2 for tuning, and half as

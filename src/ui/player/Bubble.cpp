@@ -32,7 +32,8 @@ void Bubble::drawNoteLabel(Tiles& batch, std::string_view text, double middle) c
 
 void Bubble::drawChordImg(Tiles& batch, std::string_view text, Point corner) const {
     for (const Tile& glyph : _art.chordFont.write(text, CHORD_TEXT_RATIO * radius())) {
-        const Rect area{corner.x + glyph.area.x, corner.y + glyph.area.y, glyph.area.width, glyph.area.height};
+        const Rect area{corner.x + glyph.area.x, corner.y + glyph.area.y, glyph.area.width,
+                        glyph.area.height};
         batch.push_back({glyph.texture, area, CHORD_SLANT_DEGREES, corner});
     }
 }

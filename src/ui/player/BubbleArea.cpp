@@ -119,7 +119,8 @@ void BubbleArea::draw(Seconds passed) {
     }
     if (std::exchange(_isFirstDraw, false))
         showFingering(0);
-    _bubbles.draw(now, [this](const BubbleGroup& group, ElementPassage::Step step) { handleStep(group, step); });
+    _bubbles.draw(now,
+                  [this](const BubbleGroup& group, ElementPassage::Step step) { handleStep(group, step); });
 }
 
 void BubbleArea::handleStep(const BubbleGroup& group, ElementPassage::Step step) {

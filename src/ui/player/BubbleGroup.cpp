@@ -35,7 +35,8 @@ BubbleGroup::BubbleGroup(const GRPElement& element, const BubbleArt& art, const 
         const int fret = element.getPosition().at(StringRows::positionOf(key));
         const int row = StringRows::rowOf(key);
         if (fret != NOT_PLAYED)
-            _strings.push_back({row, double(strings.middleOf(row)), fret, element.getSustain(key) / msPerPixel,
+            _strings.push_back({row, double(strings.middleOf(row)), fret,
+                                element.getSustain(key) / msPerPixel,
                                 &art.finger(element.getRightHandFingering(key))});
     }
     drawChordImg(_label, element.getChordLabel(), {double(radius()), strings.height()});
@@ -116,7 +117,8 @@ void BubbleGroup::layArrow() {
     const TexturePtr& arrow = *up ? art().upArrow : art().downArrow;
     const double r = radius();
     const double width = ARROW_WIDTH_RATIO * stageWidth();
-    _pictures.push_back({arrow, {r - width / 2, -2 * r - 1, width, width * arrow->height() / arrow->width()}});
+    _pictures.push_back(
+        {arrow, {r - width / 2, -2 * r - 1, width, width * arrow->height() / arrow->width()}});
 }
 
 void BubbleGroup::laySustain(const PlayedString& string, bool glowing) {

@@ -11,7 +11,8 @@ class LaneStrings;
 /// arrow above the lane and the chord's name below it. They are laid anew only when the element takes a step.
 class BubbleGroup : public Bubble {
 public:
-    BubbleGroup(const GRPElement& element, const BubbleArt& art, const LaneStrings& strings, double msPerPixel);
+    BubbleGroup(const GRPElement& element, const BubbleArt& art, const LaneStrings& strings,
+                double msPerPixel);
 
     /// Shows the step that the element took at lesson time `now`.
     void show(ElementPassage::Step step, int now);

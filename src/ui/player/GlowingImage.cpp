@@ -15,7 +15,8 @@ GlowingImage::GlowingImage(const TexturePtr& texture, Size size, std::optional<C
     if (glow) {
         const Bitmap shape = texture->toBitmap().scaled(toInt(size.width), toInt(size.height));
         add<Image>(Texture::fromBitmap(shape.halo(*glow, GLOW_RADIUS)))
-            .setBounds({-GLOW_RADIUS, -GLOW_RADIUS, size.width + 2 * GLOW_RADIUS, size.height + 2 * GLOW_RADIUS});
+            .setBounds(
+                {-GLOW_RADIUS, -GLOW_RADIUS, size.width + 2 * GLOW_RADIUS, size.height + 2 * GLOW_RADIUS});
     }
     add<Image>(texture).setSize(size.width, size.height);
 }

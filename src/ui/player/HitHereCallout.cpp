@@ -49,10 +49,10 @@ void HitHereCallout::stopTimer() {
 void HitHereCallout::open(std::string_view textKey, Color color) {
     _callout.dispose();
     const TextFormat format{.font = FontFamily::HELVETICA_NEUE_LT,
-                      .size = TEXT_SIZE_RATIO * stageWidth(),
-                      .color = color,
-                      .bold = true,
-                      .align = TextAlign::Center};
+                            .size = TEXT_SIZE_RATIO * stageWidth(),
+                            .color = color,
+                            .bold = true,
+                            .align = TextAlign::Center};
     auto label = std::make_unique<Label>(AppContext::getText(textKey), Dictionary::withEmbedFonts(format));
     label->setWordWrap(true);
     label->setMaxWidth(MAX_WIDTH_RATIO * stageWidth());

@@ -70,7 +70,8 @@ void LaneStrings::addRow(int row, double bridgeMiddle) {
 
     const auto& [string, highlight, holder] = _rows.back();
     holder.scaleToWidth(2 * Bubble::radius());
-    string.setPosition(toInt(bridgeMiddle + STRING_INSET_RATIO * holder.width()), StringRows::top(row, height()));
+    string.setPosition(toInt(bridgeMiddle + STRING_INSET_RATIO * holder.width()),
+                       StringRows::top(row, height()));
     highlight.setPosition(string.x(), string.y());
     holder.centerOn({bridgeMiddle, string.bounds().center().y});
 }

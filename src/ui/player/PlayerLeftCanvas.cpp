@@ -24,7 +24,8 @@ constexpr double SCORE_HEIGHT_RATIO = 0.2125;
 
 std::unique_ptr<Image> makeSoundHole(Size panel) {
     const auto assets = AppContext::appAssets();
-    TexturePtr themed = SidePanel::coursePicture(&UserCourse::soundHoleIconUrl, Constants::CUSTOM_UI_SOUND_HOLE);
+    TexturePtr themed =
+        SidePanel::coursePicture(&UserCourse::soundHoleIconUrl, Constants::CUSTOM_UI_SOUND_HOLE);
     if (!themed && AppContext::customTheme() == Constants::THEME_KX)
         themed = assets->kxSoundhole();
     auto hole = std::make_unique<Image>(themed ? themed : assets->playerSoundHole());
@@ -48,7 +49,8 @@ PlayerLeftCanvas::PlayerLeftCanvas(double x, double y, double width, double heig
       _fretsTab(add<Image>(AppContext::appAssets()->playerHideFrets())),
       _hand(add<Image>()) {
     setBounds({x, y, width, height});
-    if (TexturePtr own = SidePanel::coursePicture(&UserCourse::playerCustomLeftBG, Constants::CUSTOM_UI_LEFT_BG))
+    if (TexturePtr own =
+            SidePanel::coursePicture(&UserCourse::playerCustomLeftBG, Constants::CUSTOM_UI_LEFT_BG))
         addChild(std::make_unique<Image>(std::move(own)), 0).setSize(width, height);
 
     _fretsTab.scaleToWidth(TAB_WIDTH_RATIO * stageWidth());
@@ -73,7 +75,8 @@ void PlayerLeftCanvas::startLesson() {
 
     const auto assets = AppContext::appAssets();
     const auto track = AppContext::track();
-    SidePanel::showHand(_hand, track && track->pick() ? assets->playerLeftPick() : assets->playerLeftHand(), *this);
+    SidePanel::showHand(_hand, track && track->pick() ? assets->playerLeftPick() : assets->playerLeftHand(),
+                        *this);
 }
 
 void PlayerLeftCanvas::handleAudioLoaded() {

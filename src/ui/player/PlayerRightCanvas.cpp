@@ -15,7 +15,8 @@ namespace {
 constexpr Color PLAIN_BACKGROUND = 0xDCDCDC;
 
 std::unique_ptr<Image> makeBackground(Size size) {
-    const TexturePtr own = SidePanel::coursePicture(&UserCourse::playerCustomRightBG, Constants::CUSTOM_UI_RIGHT_BG);
+    const TexturePtr own =
+        SidePanel::coursePicture(&UserCourse::playerCustomRightBG, Constants::CUSTOM_UI_RIGHT_BG);
     auto background = std::make_unique<Image>(own ? Skin::picture(own) : Skin::flat(PLAIN_BACKGROUND));
     background->setSize(size.width, size.height);
     // The score's flags hide under this panel.

@@ -28,11 +28,9 @@ public:
     /// Numbers the diagram's columns, the highest fret at the left.
     void drawFrets(int minFret, int maxFret);
 
-
     void startTuner();
 
 private:
-
     Rect _builtBounds;
     Fretboard& _fretboard;
     Sprite& _fretNumbers;

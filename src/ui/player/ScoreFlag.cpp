@@ -58,7 +58,9 @@ void ScoreFlag::slideIn() {
     if (_isHidden)
         return;
     halt();
-    Stage::current().animations().tween(*this, SLIDE).x(reach()).onComplete(this, [this] { _isHidden = true; });
+    Stage::current().animations().tween(*this, SLIDE).x(reach()).onComplete(this, [this] {
+        _isHidden = true;
+    });
 }
 
 void ScoreFlag::halt() {

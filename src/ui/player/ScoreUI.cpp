@@ -39,7 +39,8 @@ int totalScore() {
 }
 
 Label& addLine(Container& box, std::string text, double size) {
-    const TextFormat format{.font = FontFamily::ROPA_SANS, .size = size, .color = TEXT_COLOR, .align = TextAlign::Right};
+    const TextFormat format{
+        .font = FontFamily::ROPA_SANS, .size = size, .color = TEXT_COLOR, .align = TextAlign::Right};
     Label& line = box.add<Label>(std::move(text), Dictionary::withEmbedFonts(format));
     line.setMaxWidth(box.width());
     return line;
@@ -49,7 +50,8 @@ Label& addLine(Container& box, std::string text, double size) {
 
 ScoreUI::ScoreUI(double w, double h)
     : _stopPractice(add<ScoreFlag>(Size{w, h}, TextAlign::Center, STOP_MARGIN_RATIO)),
-      _notice(add<ScoreFlag>(Size{w, h}, TextAlign::Left, isPractice() ? COUNTDOWN_MARGIN_RATIO : NOTICE_MARGIN_RATIO)),
+      _notice(add<ScoreFlag>(Size{w, h}, TextAlign::Left,
+                             isPractice() ? COUNTDOWN_MARGIN_RATIO : NOTICE_MARGIN_RATIO)),
       _total(addSeat({w, h})) {
     setSize(w, h);
     _notice.setY(NOTICE_Y_RATIO * h);
@@ -62,7 +64,8 @@ ScoreUI::ScoreUI(double w, double h)
     events.scoreUpdated.connect(this, [this](const ScoreUpdatedEvent& event) { handleScore(event); });
     events.sustainScoreUpdated.connect(this, [this] { _total.setText(std::to_string(totalScore())); });
     events.setPracticeTimer.connect(this, [this](const PracticeTimerEvent& tick) {
-        showNotice(std::to_string(tick.counter) + ' ' + AppContext::getText(Dictionary::LBL_PLAYER_SCREEN_SECONDS_TXT),
+        showNotice(std::to_string(tick.counter) + ' ' +
+                       AppContext::getText(Dictionary::LBL_PLAYER_SCREEN_SECONDS_TXT),
                    tick.endCounter);
     });
 }
@@ -74,7 +77,8 @@ Label& ScoreUI::addSeat(Size size) {
 
     Container& box = add<Container>(Layout::column(Align::End, Align::Center));
     box.setBounds({BOX_X_RATIO * size.width, 0, BOX_WIDTH_RATIO * size.width, size.height});
-    addLine(box, AppContext::getText(Dictionary::LBL_PLAYER_SCREEN_YOUR_SCORE_TXT), CAPTION_SIZE_RATIO * size.width);
+    addLine(box, AppContext::getText(Dictionary::LBL_PLAYER_SCREEN_YOUR_SCORE_TXT),
+            CAPTION_SIZE_RATIO * size.width);
     return addLine(box, {}, TOTAL_SIZE_RATIO * size.height);
 }
 
@@ -105,8 +109,9 @@ void ScoreUI::handleScore(const ScoreUpdatedEvent& event) {
     else if (event.bonus)
         showNotice(AppContext::getText(Dictionary::LBL_PLAYER_SCREEN_HIT_COMBO_TXT));
     else if (accuracy > PRAISED_ACCURACY)
-        showNotice(AppContext::getText(Dictionary::LBL_PLAYER_SCREEN_COOL_TXT) + ' ' + std::to_string(toInt(accuracy)) +
-                   "% " + AppContext::getText(Dictionary::LBL_PLAYER_SCREEN_ACCURATE_TXT));
+        showNotice(AppContext::getText(Dictionary::LBL_PLAYER_SCREEN_COOL_TXT) + ' ' +
+                   std::to_string(toInt(accuracy)) + "% " +
+                   AppContext::getText(Dictionary::LBL_PLAYER_SCREEN_ACCURATE_TXT));
 }
 
 void ScoreUI::showNotice(std::string text, bool forceHiding) {

@@ -11,7 +11,8 @@ namespace fretzel {
 struct StringLook {
     /// The look of the string `key`, whose atlas picture is `picture`. A bar is `barWidth` wide, and is kept
     /// in the asset store under a name that begins with `barPrefix`.
-    [[nodiscard]] static StringLook of(int key, TexturePtr picture, const std::string& barPrefix, double barWidth);
+    [[nodiscard]] static StringLook of(int key, TexturePtr picture, const std::string& barPrefix,
+                                       double barWidth);
 
     /// On this stage.
     [[nodiscard]] double thickness() const;

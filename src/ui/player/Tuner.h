@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/ISoundChannel.h"
+#include "platform/runtime/Sound.h"
 #include "ui/FZAnimationClock.h"
 
 #include <nlohmann/json.hpp>
