@@ -44,6 +44,7 @@ public:
     std::string answer = reply("200 OK", "hello");
     bool hangsUp = true;
     std::vector<std::string> requests;
+    /// The one that brought the last request; the client may hold spare ones.
     QTcpSocket* connection = nullptr;
 
 private:
@@ -51,9 +52,8 @@ private:
         : _server(std::move(server)), _scheme(std::move(scheme)) {
         _server->listen(QHostAddress::LocalHost);
         QObject::connect(_server.get(), &QTcpServer::pendingConnectionAvailable, [this] {
-            connection = _server->nextPendingConnection();
-            QObject::connect(connection, &QIODevice::readyRead,
-                             [this, socket = connection] { serve(*socket); });
+            QTcpSocket* socket = _server->nextPendingConnection();
+            QObject::connect(socket, &QIODevice::readyRead, [this, socket] { serve(*socket); });
         });
     }
 
@@ -84,6 +84,7 @@ private:
              request.size() < headEnd + 4 + std::stoul(request.substr(length + lengthHeader.size()))))
             return;
         requests.push_back(socket.readAll().toStdString());
+        connection = &socket;
         socket.write(QByteArray::fromStdString(answer));
         if (hangsUp)
             socket.disconnectFromHost();
