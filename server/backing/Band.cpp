@@ -19,8 +19,8 @@ constexpr std::array FOUR_BEATS{Patterns{"k.s.k.s.", "hhhhhhhh", "1...5...", "x.
                                 Patterns{"k.s.k.sk", "hhhhhhhh", "1.1.5.51", "x..x...."}};
 constexpr Patterns WALTZ{"k.r.r.", "h.hhh.", "1.....", "1.x.x."};
 
-constexpr int LOWEST_BASS_PITCH = 28; // E, an octave below the guitar's
-constexpr int LOWEST_KEYS_PITCH = 70; // the B flat above the first position
+constexpr int LOWEST_BASS_PITCH = 38; // D, just below the guitar's low E
+constexpr int LOWEST_KEYS_PITCH = 73; // C sharp, at the high e string's ninth fret
 constexpr int FIFTH = 7;
 constexpr double ENDING_SECONDS = 2;
 /// The keys ring on a little under what they play next.
@@ -36,6 +36,9 @@ std::vector<int> voicing(const Harmony& harmony) {
     for (const int interval : {harmony.seventh ? 10 : 0, harmony.minor ? 3 : 4, FIFTH})
         pitches.push_back(pitchFrom(LOWEST_KEYS_PITCH, harmony.root + interval));
     std::ranges::sort(pitches);
+    // Two notes a fifth apart pass for the harmonics of the guitar's note an octave below the lower one.
+    if (pitches.back() - pitches.front() == FIFTH)
+        pitches.pop_back();
     return pitches;
 }
 
@@ -83,10 +86,11 @@ void Band::playBar(int number, const Bar& bar) {
     });
     forEachSign(patterns.keys, [&](char sign, double beat, double end) {
         const double seconds = at(end) - at(beat) + OVERLAP_SECONDS;
+        const auto pitches = voicing(harmonyAt(beat));
         if (sign == 'x')
-            playChord(harmonyAt(beat), at(beat), seconds, accent(beat));
+            playChord(pitches, at(beat), seconds, accent(beat));
         else
-            mix(instruments::keys(voicing(harmonyAt(beat)).at(sign - '1'), seconds), at(beat), 1.3F);
+            playChord({pitches[std::size_t(sign - '1') % pitches.size()]}, at(beat), seconds, 1.3F);
     });
 }
 
@@ -97,15 +101,15 @@ void Band::playEnding() {
     mix(_drums.at('k'), start, 0.7F);
     mix(instruments::cymbal(), start, 1);
     mix(instruments::bass(pitchFrom(LOWEST_BASS_PITCH, harmony.root), seconds), start, 1);
-    playChord(harmony, start, seconds, 1.2F);
+    playChord(voicing(harmony), start, seconds, 1.2F);
 
     const auto fadeLength = std::size_t(seconds * SAMPLE_RATE / 2);
     for (std::size_t i = 0; i < fadeLength; ++i)
         _track[_track.size() - 1 - i] *= float(i) / float(fadeLength);
 }
 
-void Band::playChord(const Harmony& harmony, double start, double seconds, float level) {
-    for (const int pitch : voicing(harmony))
+void Band::playChord(const std::vector<int>& pitches, double start, double seconds, float level) {
+    for (const int pitch : pitches)
         mix(instruments::keys(pitch, seconds), start, level);
 }
 

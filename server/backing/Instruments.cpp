@@ -33,6 +33,17 @@ void addPartial(Samples& sound, double frequency, double level, double decay) {
     }
 }
 
+/// A ringing tone, given the level of each harmonic. The higher ones fade sooner.
+Samples harmonics(int pitch, double seconds, std::initializer_list<double> levels) {
+    constexpr double DECAY = 1.8;
+    Samples sound = silence(seconds);
+    for (int harmonic = 1; const double level : levels) {
+        addPartial(sound, harmonic * hertz(pitch), level, DECAY / std::sqrt(harmonic));
+        ++harmonic;
+    }
+    return sound;
+}
+
 /// Noise in a broad band around `frequency`, the same in every build.
 void addNoise(Samples& sound, double frequency, double level, double decay) {
     std::minstd_rand random;
@@ -99,20 +110,11 @@ Samples cymbal() {
 }
 
 Samples bass(int pitch, double seconds) {
-    constexpr double LEVELS[] = {0.17, 0.14, 0.085, 0.055, 0.025, 0.014, 0.007};
-    Samples sound = silence(seconds);
-    for (int harmonic = 1; const double level : LEVELS) {
-        addPartial(sound, harmonic * hertz(pitch), level, 2.4 / std::sqrt(harmonic));
-        ++harmonic;
-    }
-    return shaped(std::move(sound), 0.006, 0.04);
+    return shaped(harmonics(pitch, seconds, {0.17, 0.03}), 0.008, 0.05);
 }
 
 Samples keys(int pitch, double seconds) {
-    Samples sound = silence(seconds);
-    addPartial(sound, hertz(pitch), 0.04, 0.9);
-    addPartial(sound, hertz(pitch) * 1.003, 0.015, 1.2); // beats slowly against the first
-    addPartial(sound, hertz(pitch) * 2, 0.009, 0.35);
+    Samples sound = harmonics(pitch, seconds, {0.04, 0.026, 0.018, 0.013});
     addPartial(sound, hertz(pitch) * 7, 0.003, 0.04); // the hammer on the tine
     return shaped(std::move(sound), 0.004, 0.12);
 }

@@ -16,9 +16,9 @@ Samples snare();
 Samples hiHat();
 Samples stick();
 Samples cymbal();
-/// Rich in harmonics: the application hears it as a note, and a small loudspeaker can carry it.
+/// Round and soft: two harmonics only.
 Samples bass(int pitch, double seconds);
-/// A bell-like electric piano, whose overtones are too few to be taken for a string's.
+/// An electric piano with four harmonics.
 Samples keys(int pitch, double seconds);
 
 } // namespace instruments

@@ -38,7 +38,7 @@ void writeMp3(const Samples& sound, const std::string& path) {
     require(size >= 0, path);
     const int rest = lame_encode_flush(lame, mp3.data() + size, room - size);
     // The first frame was left blank for this tag. It tells the decoder how many samples the encoder put
-    // in front; without it the band would be heard some 50 ms behind the notes.
+    // in front; without it the band would be heard behind the notes.
     require(rest >= 0 && lame_get_lametag_frame(lame, mp3.data(), mp3.size()) > 0, path);
 
     std::ofstream file(path, std::ios::binary);

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
+#include <numeric>
+
 namespace fretzel::test {
 namespace {
 
@@ -40,6 +43,23 @@ double onsetMs(const std::vector<float>& sound, double fromMs) {
     const auto onset = std::find_if(sound.begin() + std::lround(fromMs * SAMPLES_PER_MS), sound.end(),
                                     [](float sample) { return std::abs(sample) > 0.1F; });
     return static_cast<double>(onset - sound.begin()) / SAMPLES_PER_MS;
+}
+
+double loudness(std::span<const float> sound) {
+    return std::sqrt(std::inner_product(sound.begin(), sound.end(), sound.begin(), 0.0));
+}
+
+/// A tablet's loudspeaker gives little below 300 Hz.
+std::vector<float> throughSmallLoudspeaker(std::vector<float> sound) {
+    constexpr float PULL = 2 * std::numbers::pi_v<float> * 300 / RATE;
+    for (int pole = 0; pole < 2; ++pole) {
+        float lows = 0;
+        for (float& sample : sound) {
+            lows += PULL * (sample - lows);
+            sample -= lows;
+        }
+    }
+    return sound;
 }
 
 /// Every lesson of the built content, through the engine that `fretzel-replay` runs.
@@ -74,7 +94,6 @@ protected:
                                  static_cast<double>(take.size()) / SAMPLES_PER_MS);
         MicrophoneInput::setGainLevel(NEUTRAL_GAIN);
         playIntoMicrophone(runtime, take);
-        RecordProperty("percentage", scoring.totalScorePercentage());
         return scoring.totalScorePercentage();
     }
 
@@ -82,10 +101,11 @@ protected:
     TestRuntime runtime;
 };
 
-TEST_P(LessonTest, ACleanTakePasses) {
+TEST_P(LessonTest, ACleanTakePassesWithHeadphonesAndWithout) {
     constexpr double LONGEST_RING_MS = 1500;
     const auto& notes = elements();
-    GuitarTake take(RATE, lengthMs(backingTrack()));
+    const auto band = backingTrack();
+    GuitarTake take(RATE, lengthMs(band));
     for (std::size_t i = 0; i < notes.size(); ++i) {
         const double time = notes[i]->getTimestamp();
         const double untilNext = i + 1 < notes.size() ? notes[i + 1]->getTimestamp() - time : LONGEST_RING_MS;
@@ -93,10 +113,20 @@ TEST_P(LessonTest, ACleanTakePasses) {
         take.chord(time, notes[i]->getPosition(), {.ringMs = ring});
     }
     EXPECT_GE(scoreOf(take.samples()), lesson.passScore);
+
+    constexpr double LEAK = 0.25; // 12 dB below the guitar
+    const auto gain = static_cast<float>(LEAK * loudness(take.samples()) / loudness(band));
+    std::vector<float> both(std::min(band.size(), take.samples().size()));
+    for (std::size_t i = 0; i < both.size(); ++i)
+        both[i] = take.samples()[i] + gain * band[i];
+    EXPECT_GE(scoreOf(both), lesson.passScore);
 }
 
 TEST_P(LessonTest, TheBandAloneScoresNextToNothing) {
-    EXPECT_LT(scoreOf(backingTrack()), 15);
+    constexpr int NEXT_TO_NOTHING = 15;
+    const auto band = backingTrack();
+    EXPECT_LT(scoreOf(band), NEXT_TO_NOTHING);
+    EXPECT_LT(scoreOf(throughSmallLoudspeaker(band)), NEXT_TO_NOTHING);
 }
 
 TEST_P(LessonTest, TheNotesFallOnTheBeatOfTheCountInAtEveryTempo) {
