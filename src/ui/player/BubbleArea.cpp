@@ -12,6 +12,7 @@
 #include "ui/player/HitEffects.h"
 #include "ui/player/HitHereCallout.h"
 #include "ui/player/LaneStrings.h"
+#include "ui/player/LaneTuning.h"
 #include "ui/player/TargetLine.h"
 
 namespace fretzel {
@@ -71,7 +72,7 @@ void BubbleArea::stopHitHereCallot() {
 }
 
 void BubbleArea::startTuner(const Tuner::StringNames& /*names*/, bool /*isTemporal*/) {
-    enterTunerMode();
+    _tuning = std::make_unique<LaneTuning>(*this);
 }
 
 void BubbleArea::enterTunerMode() {

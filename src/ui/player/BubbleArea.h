@@ -14,6 +14,7 @@ class BubbleStream;
 class HitEffects;
 class HitHereCallout;
 class LaneStrings;
+class LaneTuning;
 class TargetLine;
 
 /// The note lane: six strings along which a lesson's elements glide to the target line. Rows count from the
@@ -75,6 +76,7 @@ private:
     BubbleStream& _bubbles;
     HitEffects& _effects;
     std::unique_ptr<HitHereCallout> _callout;
+    std::unique_ptr<LaneTuning> _tuning;
     bool _isTunerMode = true;
     bool _isFirstDraw = true;
     Owner _frames{this};

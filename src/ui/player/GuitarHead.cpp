@@ -76,8 +76,9 @@ void GuitarHead::tunerRulerEndHandler(const TunerRulerEndEvent& event) {
     if (_instruction && _instruction->tightens() == tighten)
         return;
     _instruction.dispose();
-    _instruction = add<PegInstruction>(_layout, *_pegs.at(std::size_t(event.stringIndex)),
-                                       PegInstruction::Advice{event.stringIndex, event.stringName, tighten, _lineY});
+    _instruction =
+        add<PegInstruction>(_layout, *_pegs.at(std::size_t(event.stringIndex)),
+                            PegInstruction::Advice{event.stringIndex, event.stringName, tighten, _lineY});
 }
 
 void GuitarHead::endTunerHandler(const TunerEndEvent& event) {

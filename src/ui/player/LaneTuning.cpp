@@ -52,9 +52,10 @@ LaneTuning::LaneTuning(BubbleArea& lane) : Owner(&lane), _lane(lane) {
     _lane.enterTunerMode();
 
     auto& events = FretzelEvents::dispatcher();
-    events.stringMark.connect(_listening, [this](const StringMarkEvent& event) { markString(event.stringIndex); });
-    events.stringMarkError.connect(_listening,
-                                   [this](const StringMarkEvent& event) { markErrorString(event.stringIndex); });
+    events.stringMark.connect(_listening,
+                              [this](const StringMarkEvent& event) { markString(event.stringIndex); });
+    events.stringMarkError.connect(
+        _listening, [this](const StringMarkEvent& event) { markErrorString(event.stringIndex); });
     events.tunerRulerEnd.connect(_listening, [this](const TunerRulerEndEvent& event) {
         if (event.success)
             _strum.dispose();

@@ -54,9 +54,9 @@ void LeftPanelTuning::startTuner(bool isTemporal) {
     _tunerListen = false;
     _sIndex = 0;
     if (isTemporal)
-        _skipTuneBtn.setLabel(AppContext::getText(AppContext::track()
-                                                      ? Dictionary::BTN_PLAYER_LEFT_CANVAS_SKIP_TUNE_CONTINUE_TXT
-                                                      : Dictionary::BTN_PLAYER_LEFT_CANVAS_SKIP_TUNE_SKIK_TXT));
+        _skipTuneBtn.setLabel(AppContext::getText(
+            AppContext::track() ? Dictionary::BTN_PLAYER_LEFT_CANVAS_SKIP_TUNE_CONTINUE_TXT
+                                : Dictionary::BTN_PLAYER_LEFT_CANVAS_SKIP_TUNE_SKIK_TXT));
     _skipTuneBtn.setVisible(true);
 
     _flag = add<StrumFlag>(FLAG_WIDTH * width());
@@ -109,8 +109,8 @@ void LeftPanelTuning::handleFail(const StringTuneFailEvent& event) {
 void LeftPanelTuning::handleRulerEnd(const TunerRulerEndEvent& event) {
     if (!event.success || event.isLast)
         return;
-    stringTunedSequence(event.stringName, event.stringIndex + 1, Dictionary::TUNER_IS_TUNED_GOOD_JOB, PRAISE_TIME,
-                        [this, next = event.nextStringName] {
+    stringTunedSequence(event.stringName, event.stringIndex + 1, Dictionary::TUNER_IS_TUNED_GOOD_JOB,
+                        PRAISE_TIME, [this, next = event.nextStringName] {
                             _praise.dispose();
                             FretzelEvents::dispatcher().leftPlayerCanvesEndSuccess.dispatch(
                                 {.stringIndexNext = Tuner::rowOf(_sIndex)});
@@ -125,19 +125,22 @@ void LeftPanelTuning::endTunerHandler(const TunerEndEvent& event) {
         clear();
         return;
     }
-    stringTunedSequence(event.stringName, 0, Dictionary::TUNER_YOURE_IN_TUNE, LAST_PRAISE_TIME, [this] { clear(); });
+    stringTunedSequence(event.stringName, 0, Dictionary::TUNER_YOURE_IN_TUNE, LAST_PRAISE_TIME,
+                        [this] { clear(); });
     playVoice(AppContext::appAssets()->endTuning(), _run, [this] { finishTuning(); });
 }
 
-void LeftPanelTuning::stringTunedSequence(const std::string& stringName, int nextPosition, const char* messageKey,
-                                          Milliseconds showTime, std::function<void()> onEnd) {
+void LeftPanelTuning::stringTunedSequence(const std::string& stringName, int nextPosition,
+                                          const char* messageKey, Milliseconds showTime,
+                                          std::function<void()> onEnd) {
     _startMessage.dispose();
     _sIndex = nextPosition;
     _flag->setVisible(false);
     _praise.dispose();
     _praise = add<MessageDisc>(_discArea, stringName, AppContext::getText(messageKey));
-    _praise->opened.connect(
-        this, [this, showTime, onEnd = std::move(onEnd)] { Runtime::clock().after(*_praise, showTime, onEnd); });
+    _praise->opened.connect(this, [this, showTime, onEnd = std::move(onEnd)] {
+        Runtime::clock().after(*_praise, showTime, onEnd);
+    });
 }
 
 void LeftPanelTuning::finishTuning() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/display/Sprite.h"
-#include "platform/runtime/ISoundChannel.h"
+#include "platform/runtime/ISpeaker.h"
 #include "utils/FretzelEvents.h"
 
 namespace fretzel {
@@ -12,14 +12,14 @@ class StrumFlag;
 class TwoButtonsPopup;
 
 /// The left panel's tuning mode, which lies over the panel and serves all its runs: the skip button, the flag
-/// that asks for a string, the spoken greeting and farewell, and the praise after each string. The end of each
-/// praise sends `leftPlayerCanvesEndSuccess`, which lets the tuning go on.
+/// that asks for a string, the spoken greeting and farewell, and the praise after each string. The end of
+/// each praise sends `leftPlayerCanvesEndSuccess`, which lets the tuning go on.
 class LeftPanelTuning : public Sprite {
 public:
     LeftPanelTuning(Size panel, Point soundHoleCentre);
 
-    /// Sets the recognition engine up for tuning and begins a run. `isTemporal` is for one that was opened from
-    /// the lesson list.
+    /// Sets the recognition engine up for tuning and begins a run. `isTemporal` is for one that was opened
+    /// from the lesson list.
     void startTuner(bool isTemporal);
 
     /// Sent when the run's widgets have gone, which makes room for the lesson's.

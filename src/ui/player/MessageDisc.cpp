@@ -36,7 +36,8 @@ MessageDisc::MessageDisc(const Rect& area, const std::string& message) : Message
 
 MessageDisc::MessageDisc(const Rect& area, const std::string& stringName, const std::string& message)
     : MessageDisc(area) {
-    auto& name = _content.add<NameBadge>(NameBadge::Shape::Flag, pictures().chordBlueFlag(), NAME_HEIGHT * height());
+    auto& name =
+        _content.add<NameBadge>(NameBadge::Shape::Flag, pictures().chordBlueFlag(), NAME_HEIGHT * height());
     name.setStringName(stringName);
     name.centerOn({NAME_CENTRE.x * width(), NAME_CENTRE.y * height()});
     addMessage(message, PRAISE_AREA, PRAISE_SIZE);

@@ -16,9 +16,9 @@ struct Lettering {
 };
 
 constexpr std::array LETTERING_BY_SHAPE{
-    Lettering{TuningText::FONT, 0.48, 0.39},
-    Lettering{TuningText::FONT, 0.62, 0.45},
-    Lettering{TuningText::PLAIN_FONT, 0.6, 0.5},
+    Lettering{FontFamily::ROPA_SANS, 0.48, 0.39},
+    Lettering{FontFamily::ROPA_SANS, 0.62, 0.45},
+    Lettering{FontFamily::HELVETICA_NEUE_LT, 0.6, 0.5},
 };
 
 /// The small "e" is enlarged, and raised by a fraction of its size, to hold its own among the capitals.

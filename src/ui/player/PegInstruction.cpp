@@ -66,8 +66,9 @@ void PegInstruction::addSign(const HeadLayout& layout, int peg) {
     ground.centerOn(middle);
     ground.setRotation(isOnTop ? 0 : HALF_TURN);
 
-    auto& text = add<Label>(AppContext::getText(_tighten ? Dictionary::TUNER_TIGHTEN_IT : Dictionary::TUNER_LOOSEN_IT),
-                            TuningText::format(layout.scaled(TEXT_SIZE)));
+    auto& text =
+        add<Label>(AppContext::getText(_tighten ? Dictionary::TUNER_TIGHTEN_IT : Dictionary::TUNER_LOOSEN_IT),
+                   TuningText::format(layout.scaled(TEXT_SIZE)));
     text.setSize(ground.width() - 2 * layout.scaled(SIGN_PADDING), ground.height());
     text.centerOn(middle);
 
@@ -83,7 +84,8 @@ void PegInstruction::addArrow(const HeadLayout& layout, int peg) {
         .scaleToHeight(layout.scaled(CIRCLE_SIZE))
         .centerOn(layout.button(peg));
 
-    auto& arrow = _ring->add<Image>(_tighten ? pictures().pegTurnBlueArrow() : pictures().pegTurnBlueArrowCW());
+    auto& arrow =
+        _ring->add<Image>(_tighten ? pictures().pegTurnBlueArrow() : pictures().pegTurnBlueArrowCW());
     arrow.scaleToHeight(layout.scaled(ARROW_SIZE)).centerOn(layout.button(peg));
     rotate(arrow);
 }

@@ -5,6 +5,7 @@
 #include "platform/display/Stage.h"
 #include "platform/runtime/Numbers.h"
 #include "ui/player/BubbleArea.h"
+#include "ui/player/LeftPanelTuning.h"
 #include "ui/player/ScoreUI.h"
 #include "ui/player/SidePanel.h"
 #include "ui/theme/FretzelMobileTheme.h"
@@ -100,6 +101,11 @@ void PlayerLeftCanvas::manualHideShowFB() {
 
 void PlayerLeftCanvas::startTuner(const Tuner::StringNames& names, bool isTemporal) {
     hideLessonWidgets(isTemporal);
+    if (!_tuning) {
+        _tuning = add<LeftPanelTuning>(size(), _soundHole.bounds().center());
+        _tuning->cleared.connect(this, [this] { showLessonWidgets(); });
+    }
+    _tuning->startTuner(isTemporal);
     _lane.startTuner(names, isTemporal);
 }
 

@@ -9,6 +9,7 @@
 namespace fretzel {
 
 class BubbleArea;
+class LeftPanelTuning;
 class ScoreUI;
 
 /// The player's left panel: the note lane over the sound hole, the score, the plucking hand and the tab that
@@ -33,14 +34,12 @@ public:
 
     /// `isTemporal` marks a tuning that was asked for from the lesson list.
     void startTuner(const Tuner::StringNames& names, bool isTemporal);
+
+private:
     /// Takes the hand and the tab away, and on request the score as well.
     void hideLessonWidgets(bool withScore);
     /// Brings back the tab, and the score if a lesson has been started.
     void showLessonWidgets();
-    /// In the panel's coordinates.
-    [[nodiscard]] Rect soundHoleBounds() const { return _soundHole.bounds(); }
-
-private:
     [[nodiscard]] double scoreXAt(double edge) const;
 
     ToggleRightSide _toggleRightSide;
@@ -49,6 +48,7 @@ private:
     Image& _fretsTab;
     Image& _hand;
     Weak<ScoreUI> _score;
+    Weak<LeftPanelTuning> _tuning;
 };
 
 } // namespace fretzel

@@ -5,6 +5,7 @@
 #include "platform/display/Stage.h"
 #include "platform/runtime/Numbers.h"
 #include "ui/player/Fretboard.h"
+#include "ui/player/GuitarHead.h"
 #include "ui/player/SidePanel.h"
 #include "ui/theme/FontFamily.h"
 #include "ui/theme/IAppAssets.h"
@@ -68,6 +69,9 @@ void PlayerRightCanvas::drawFrets(int minFret, int maxFret) {
         _fretNumbers.add<Label>(std::to_string(maxFret - k), format).setX(k * column + column / 2);
 }
 
-void PlayerRightCanvas::startTuner() {}
+void PlayerRightCanvas::startTuner() {
+    _head.dispose();
+    _head = add<GuitarHead>(Size{_builtBounds.width, _builtBounds.height});
+}
 
 } // namespace fretzel

@@ -6,6 +6,7 @@
 namespace fretzel {
 
 class Fretboard;
+class GuitarHead;
 
 /// The player's right panel: the fingering diagram with its fret numbers, and the fretting hand. It slides
 /// out of the stage and back.
@@ -28,6 +29,7 @@ public:
     /// Numbers the diagram's columns, the highest fret at the left.
     void drawFrets(int minFret, int maxFret);
 
+    /// Covers the panel with the guitar's head until the tuning is over.
     void startTuner();
 
 private:
@@ -35,6 +37,7 @@ private:
     Fretboard& _fretboard;
     Sprite& _fretNumbers;
     Image& _hand;
+    Weak<GuitarHead> _head;
     std::pair<int, int> _frets{-1, -1};
     bool _isMinimized = false;
 };

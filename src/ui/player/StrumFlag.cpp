@@ -22,7 +22,8 @@ constexpr double CIRCLE_SIZE = 0.7;
 } // namespace
 
 StrumFlag::StrumFlag(double width) {
-    setSize(width, add<Image>(AppContext::appAssets()->tunerAssets().topBlackFlag()).scaleToWidth(width).height());
+    setSize(width,
+            add<Image>(AppContext::appAssets()->tunerAssets().topBlackFlag()).scaleToWidth(width).height());
 }
 
 void StrumFlag::addStrum(const std::string& stringName) {
@@ -31,7 +32,8 @@ void StrumFlag::addStrum(const std::string& stringName) {
 }
 
 void StrumFlag::addHitAgain(const std::string& stringName) {
-    write(AppContext::getText(Dictionary::TUNER_HIT), stringName, AppContext::getText(Dictionary::TUNER_AGAIN));
+    write(AppContext::getText(Dictionary::TUNER_HIT), stringName,
+          AppContext::getText(Dictionary::TUNER_AGAIN));
 }
 
 void StrumFlag::write(const std::string& before, const std::string& stringName, const std::string& after) {

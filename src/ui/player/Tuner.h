@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/runtime/ISoundChannel.h"
+#include "platform/runtime/ISpeaker.h"
 #include "platform/runtime/Sound.h"
 #include "ui/FZAnimationClock.h"
 

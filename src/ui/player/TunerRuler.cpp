@@ -67,7 +67,9 @@ void TunerRuler::buildScale() {
                                      RED_LINE_HEIGHT * height());
     add<Image>(pictures().sargelStripesLeft()).setBounds({0, top, half, stripHeight});
     add<Image>(pictures().sargelStripesRight()).setBounds({half, top, half, stripHeight});
-    add<Image>(pictures().centerGreenLine()).scaleToHeight(stripHeight).centerOn({half, top + stripHeight / 2});
+    add<Image>(pictures().centerGreenLine())
+        .scaleToHeight(stripHeight)
+        .centerOn({half, top + stripHeight / 2});
 }
 
 void TunerRuler::handleFail(const StringTuneFailEvent& event) {
@@ -78,7 +80,10 @@ void TunerRuler::handleFail(const StringTuneFailEvent& event) {
     const int zeroX = toInt(_screenCenterX - _bluePick.width() * ZERO_DEVIATION_OFFSET);
     const double pixelsPerHz = double(_screenCenterX) / NUM_OF_STEPS;
     move(toInt(zeroX + pixelsPerHz * (event.hz - event.reqHz)), MOVE_TIME,
-         {.stringIndex = event.stringIndex, .stringName = event.stringName, .hz = event.hz, .reqHz = event.reqHz});
+         {.stringIndex = event.stringIndex,
+          .stringName = event.stringName,
+          .hz = event.hz,
+          .reqHz = event.reqHz});
 }
 
 void TunerRuler::handleInTune(const StringInTuneEvent& event) {
@@ -87,7 +92,8 @@ void TunerRuler::handleInTune(const StringInTuneEvent& event) {
     } else if (_greenPick.alpha() == 0) {
         _greenPick.setStringName(event.stringName);
         _inTween = false;
-        move(_pickersCenterX + 1, CENTRING_TIME, {.stringIndex = event.stringIndex, .stringName = event.stringName});
+        move(_pickersCenterX + 1, CENTRING_TIME,
+             {.stringIndex = event.stringIndex, .stringName = event.stringName});
         showKeepStrumming();
     }
     if (event.total - event.iteration > 1)
@@ -100,7 +106,10 @@ void TunerRuler::handleSuccess(const StringTuneSuccessEvent& event) {
     _greenPick.setStringName(event.stringName);
     _inTween = false;
     move(_pickersCenterX + 1, MOVE_TIME,
-         {.isLast = event.isLast, .stringIndex = event.stringIndex, .stringName = event.stringName, .success = true});
+         {.isLast = event.isLast,
+          .stringIndex = event.stringIndex,
+          .stringName = event.stringName,
+          .success = true});
 }
 
 void TunerRuler::handleNextString() {
@@ -118,9 +127,9 @@ void TunerRuler::move(int x, Seconds time, TunerRulerEndEvent result) {
     const Move move{std::clamp(x, 0, toInt(width() - _redPickSprite.width())), std::move(result), _steering};
 
     const double from = _redPickSprite.x();
-    const bool crossesCentre = move.x > _pickersCenterX
-                                   ? from < _pickersCenterX
-                                   : move.x < _pickersCenterX && from > _pickersCenterX && !move.result.success;
+    const bool crossesCentre =
+        move.x > _pickersCenterX ? from < _pickersCenterX
+                                 : move.x < _pickersCenterX && from > _pickersCenterX && !move.result.success;
     if (!crossesCentre) {
         finishMove(move, time);
         return;
@@ -173,15 +182,16 @@ void TunerRuler::showSuccess(const TunerRulerEndEvent& result) {
     if (!result.isLast)
         return;
     _listening.cancelAll();
-    events.tunerEnd.dispatch({.success = true, .stringName = result.stringName, .stringIndex = result.stringIndex});
+    events.tunerEnd.dispatch(
+        {.success = true, .stringName = result.stringName, .stringIndex = result.stringIndex});
 }
 
 void TunerRuler::showKeepStrumming() {
     if (_keepStrumCallout || !isOnStage())
         return;
-    auto text = std::make_unique<Label>(
-        AppContext::getText(Dictionary::TUNER_KEEP_STRUMMING),
-        TuningText::format(CALLOUT_TEXT_SIZE * stageWidth(), TuningText::WHITE, TuningText::PLAIN_FONT));
+    auto text = std::make_unique<Label>(AppContext::getText(Dictionary::TUNER_KEEP_STRUMMING),
+                                        TuningText::format(CALLOUT_TEXT_SIZE * stageWidth(),
+                                                           TuningText::WHITE, FontFamily::HELVETICA_NEUE_LT));
     _keepStrumCallout = Callout::show(std::move(text), _greenPick, Callout::Side::Top, false);
     _keepStrumCallout->setAlpha(CALLOUT_ALPHA);
     _keepStrumCallout->setCloseOnTouchOutside(false);
