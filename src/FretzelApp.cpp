@@ -42,8 +42,11 @@ FretzelApp::FretzelApp(const SplashPictures& pictures, ScreenTable screens) {
 }
 
 void FretzelApp::changeProgress(double p) {
-    if (_progress)
-        _progress->setWidth(p * _progressWidth);
+    if (!_progress)
+        return;
+    AnimationClock& animations = Stage::current().animations();
+    animations.removeTweens(*_progress);
+    animations.tween(*_progress, BAR_GLIDE_TIME).ease(Ease::Out).width(p * _progressWidth);
 }
 
 void FretzelApp::removeSplash() {
@@ -66,8 +69,7 @@ void FretzelApp::showSplash(const SplashPictures& pictures) {
     _progressWidth = std::floor(w / STAGE_WIDTH_PER_BAR);
     _progress = splash.add<Image>(Texture::fromBitmap(pictures.progress));
     _progress->setPosition((w - _progressWidth) / 2, logo.bounds().bottom() + h * BAR_GAP_RATIO);
-    _progress->setHeight(h * BAR_HEIGHT_RATIO);
-    changeProgress(FIRST_PROGRESS);
+    _progress->setSize(_progressWidth * FIRST_PROGRESS, h * BAR_HEIGHT_RATIO);
 }
 
 } // namespace fretzel

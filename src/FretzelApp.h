@@ -3,6 +3,7 @@
 #include "ScreenTable.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
+#include "platform/runtime/IClock.h"
 
 namespace fretzel {
 
@@ -18,9 +19,12 @@ public:
         Bitmap progress;
     };
 
+    /// How long the bar takes to reach a new width. The atlas loads in a few frames, too fast to be seen.
+    static constexpr Seconds BAR_GLIDE_TIME{0.4};
+
     FretzelApp(const SplashPictures& pictures, ScreenTable screens);
 
-    /// Sets the splash's bar to the fraction `p` of its full width. Does nothing once the splash has gone.
+    /// Moves the splash's bar to the fraction `p` of its full width. Does nothing once the splash has gone.
     void changeProgress(double p);
     void removeSplash();
 

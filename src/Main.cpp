@@ -52,9 +52,11 @@ void reportLogin(const User& user) {
 
 Main::Main(FretzelApp& app, ScreenTable screens) {
     AppContext::setDictionary(Dictionary::locale());
-    AppContext::appAssets()->createGeneralAtlas(
-        this, [this, &app, screens = std::move(screens)] { start(app, screens); },
-        [&app](double progress) { app.changeProgress(progress); });
+    const auto onLoaded = [this, &app, screens = std::move(screens)] {
+        Runtime::clock().after(this, FretzelApp::BAR_GLIDE_TIME,
+                               [this, &app, screens] { start(app, screens); });
+    };
+    AppContext::appAssets()->createGeneralAtlas(this, onLoaded, [&app](double p) { app.changeProgress(p); });
 }
 
 Main::~Main() = default;

@@ -37,8 +37,15 @@ void TestApp::launch() {
     _entry.emplace(_screens);
 }
 
+void TestApp::awaitSplash() {
+    constexpr int MAX_FRAMES = 600;
+    for (int frame = 0; frame < MAX_FRAMES && !AppContext::busyControl(); ++frame)
+        runtime.clock().advanceFrames();
+}
+
 void TestApp::start() {
     launch();
+    awaitSplash();
     settle();
 }
 

@@ -26,7 +26,7 @@ struct AppSetup {
 ///
 ///     TestApp app({.device = SMALL_DEVICE});
 ///     app.startOffScreen();
-///     app.backend.openLesson(10);
+///     app.backend.openLesson(1);
 ///     app.goTo(NavigationEvent::NAV_PLAYER_SCREEN);
 ///     app.stage.tapText("...");
 class TestApp {
@@ -35,6 +35,8 @@ public:
 
     /// Makes the platform entry and no more, so that the splash is up.
     void launch();
+    /// Lets time pass until the splash has gone.
+    void awaitSplash();
     /// Runs the start-up and the first road, until its screen is in place.
     void start();
     /// The same with a blank screen in place of the real one, and without the overlay: the theme, the atlas

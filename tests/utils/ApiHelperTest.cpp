@@ -1,12 +1,10 @@
 #include "utils/ApiHelper.h"
 
-#include "core/FrameAnalyser.h"
 #include "dictionary/Dictionary.h"
-#include "game/TargetZone.h"
-#include "model/GRPElement.h"
 #include "model/GRPModel.h"
 #include "model/PreviousTrack.h"
 #include "model/UserTrack.h"
+#include "support/SampleScore.h"
 #include "support/ServiceTest.h"
 #include "utils/ErrorUtils.h"
 
@@ -25,18 +23,6 @@ protected:
         backend.signIn();
         backend.openLesson(1);
         AppContext::track()->setTempo(80);
-    }
-
-    /// Earns 15 points for hits, 7.2 for accuracy, 5.7 for feel and a bonus of 5: 32.9 of 40.
-    static void hitThreeOfFourNotes() {
-        TargetZone::init(1000, 4500);
-        AppContext::grpModel().initGRPModel(AppContext::track()->grp());
-        const PCP frame = FrameAnalyser(44'100, FrameAnalyser::GAME).processFrameInner();
-        for (std::size_t index = 0; index < 3; ++index) {
-            GRPElement& note = *AppContext::grpModel().getGRPData()[index];
-            note.setFeel(0.95);
-            note.setMatch(frame, note.getTimestamp() + 90);
-        }
     }
 
     void expectPost(const std::string& path, const FormFields& fields) {

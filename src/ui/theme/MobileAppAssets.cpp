@@ -37,10 +37,6 @@ Bitmap picture(const std::string& file) {
 
 } // namespace
 
-MobileAppAssets::MobileAppAssets() {
-    _manager.fileFailed.connect(_manager, Packaged::exitForDamagedFile);
-}
-
 void MobileAppAssets::loadCustomUi(const UrlsByName& urls, OwnerRef owner,
                                    std::function<void(const TexturesByName&)> callback) {
     for (const auto& [name, url] : urls)
@@ -138,16 +134,16 @@ TexturePtr MobileAppAssets::emptyTexture() {
 
 void MobileAppAssets::createAtlas(AtlasFamily family, OwnerRef owner, Callback callback,
                                   ProgressHandler onProgress) {
-    Packaged::enqueueAtlas(_manager, describe(family).atlas);
-    _manager.loadQueue(_manager, [this, family, onProgress = owner.guard(std::move(onProgress)),
-                                  callback = owner.guard(std::move(callback))](double progress) {
-        trace("Loading ", describe(family).atlas, " assets, progress:", progress);
-        onProgress(progress);
-        if (progress < 1)
-            return;
-        _held.insert(family);
-        callback();
-    });
+    Packaged::loadAtlas(_manager, describe(family).atlas,
+                        [this, family, onProgress = owner.guard(std::move(onProgress)),
+                         callback = owner.guard(std::move(callback))](double progress) {
+                            trace("Loading ", describe(family).atlas, " assets, progress:", progress);
+                            onProgress(progress);
+                            if (progress < 1)
+                                return;
+                            _held.insert(family);
+                            callback();
+                        });
 }
 
 void MobileAppAssets::unloadAtlas(AtlasFamily family) {

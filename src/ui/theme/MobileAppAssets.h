@@ -11,8 +11,6 @@ namespace fretzel {
 /// use.
 class MobileAppAssets final : public IAppAssets {
 public:
-    MobileAppAssets();
-
     void loadCustomUi(const UrlsByName& urls, OwnerRef owner,
                       std::function<void(const TexturesByName&)> callback) override;
     void unloadCustomUi() override;

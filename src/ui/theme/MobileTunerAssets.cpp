@@ -10,15 +10,11 @@ namespace {
 constexpr char ATLAS[] = "tuner";
 }
 
-MobileTunerAssets::MobileTunerAssets() {
-    _manager.fileFailed.connect(_manager, Packaged::exitForDamagedFile);
-}
-
 void MobileTunerAssets::load(OwnerRef owner, std::function<void()> callback, BusyControl* busyIndicator) {
     const auto busy = busyIndicator ? Weak(*busyIndicator) : Weak<BusyControl>();
-    Packaged::enqueueAtlas(_manager, ATLAS);
-    _manager.loadQueue(
-        _manager, [this, busy, owner = std::move(owner), callback = std::move(callback)](double progress) {
+    Packaged::loadAtlas(
+        _manager, ATLAS,
+        [this, busy, owner = std::move(owner), callback = std::move(callback)](double progress) {
             trace("Loading assets, progress:", progress);
             if (busy)
                 busy->updateText(progress < 1 ? Format::number(progress * 100) + '%' : "");

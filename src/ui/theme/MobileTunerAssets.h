@@ -8,8 +8,6 @@ namespace fretzel {
 /// The tuner's atlas in a texture manager of its own, so that its load never waits for a screen's.
 class MobileTunerAssets final : public ITunerAssets {
 public:
-    MobileTunerAssets();
-
     void load(OwnerRef owner, std::function<void()> callback, BusyControl* busyIndicator = nullptr) override;
     void dispose() override;
 

@@ -10,9 +10,7 @@ namespace fretzel::Packaged {
 [[nodiscard]] Bitmap embeddedPicture(const std::string& path);
 [[nodiscard]] XmlElement embeddedXml(const std::string& path);
 
-/// Queues the two files of the atlas `name`.
-void enqueueAtlas(TextureManager& manager, const std::string& name);
-
-[[noreturn]] void exitForDamagedFile(const std::string& path);
+/// Loads the atlas `name` into `manager`. `onProgress` ends with the manager.
+void loadAtlas(TextureManager& manager, const std::string& name, std::function<void(double)> onProgress);
 
 } // namespace fretzel::Packaged
