@@ -7,7 +7,7 @@
 
 // #include "ui/screens/PlayEndScreen.h"
 
-// #include "ui/screens/PlayerScreen.h"
+#include "ui/screens/PlayerScreen.h"
 
 // #include "ui/screens/PreWelcomeScreen.h"
 
@@ -40,7 +40,7 @@ ScreenTable applicationScreens() {
          {NAV_MARKET_SCREEN, NAV_WELCOME_SCREEN}},
         {MARKET_SCREEN, nullptr,
          {NAV_SETTINGS_SCREEN, NAV_PLAYER_SCREEN, NAV_WELCOME_SCREEN}},
-        {PLAYER_SCREEN, nullptr,
+        {PLAYER_SCREEN, make<PlayerScreen>,
          {NAV_MARKET_SCREEN, NAV_PLAY_END_SCREEN, NAV_WELCOME_SCREEN}},
         {PLAY_END_SCREEN, nullptr,
          {NAV_MARKET_SCREEN, NAV_PLAYER_SCREEN, NAV_WELCOME_SCREEN}},

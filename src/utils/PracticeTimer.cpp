@@ -34,10 +34,12 @@ void PracticeTimer::resume() {
 void PracticeTimer::kill(bool shouldStartPlaying) {
     if (_countdown == Countdown::None)
         return;
+    // A halted wait belongs to a paused lesson, which only the user takes up again.
+    const bool resumes = shouldStartPlaying && !isOnHalt();
     _timer.cancelAll();
     _countdown = Countdown::None;
     _practicePause = false;
-    if (const auto player = AppContext::audioPlayer(); shouldStartPlaying && player && !player->isPlaying())
+    if (const auto player = AppContext::audioPlayer(); resumes && player && !player->isPlaying())
         player->resume();
 }
 

@@ -20,7 +20,7 @@ public:
     void pause();
     /// Lets a halted countdown go on, with its next tick a full second later.
     void resume();
-    /// Ends the countdown, if there is one, and resumes the track unless told not to.
+    /// Ends the countdown, if there is one, and resumes the track unless told not to or the wait is halted.
     void kill(bool shouldStartPlaying = true);
 
     /// Whether a wait is on.
