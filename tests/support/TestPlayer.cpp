@@ -67,8 +67,9 @@ void TestPlayer::tuneUp() {
     constexpr int MOST_PLUCKS = 90;
     int position = 0;
     Owner listening;
-    FretzelEvents::dispatcher().stringTuneSuccess.connect(
-        listening, [&](const StringTuneSuccessEvent&) { position = std::min(position + 1, Tuner::STRING_COUNT - 1); });
+    FretzelEvents::dispatcher().stringTuneSuccess.connect(listening, [&](const StringTuneSuccessEvent&) {
+        position = std::min(position + 1, Tuner::STRING_COUNT - 1);
+    });
     for (int pluck = 0; pluck < MOST_PLUCKS && stage.find<TunerRuler>(); ++pluck) {
         const int string = AppContext::leftPlayer() ? 1 + position : Tuner::STRING_COUNT - position;
         playIntoMicrophone(runtime, silence(PLUCK_MS).note(0, string, 0, {.ringMs = PLUCK_MS}).samples());
@@ -92,7 +93,8 @@ void TestPlayer::playAlong(double untilMs, double lateByMs, Pluck pluck) {
 void TestPlayer::playElement(std::size_t index) {
     constexpr double RING_MS = 500;
     const auto& element = *AppContext::grpModel().getGRPData().at(index);
-    playIntoMicrophone(runtime, silence(RING_MS).chord(0, element.getPosition(), {.ringMs = RING_MS}).samples());
+    playIntoMicrophone(runtime,
+                       silence(RING_MS).chord(0, element.getPosition(), {.ringMs = RING_MS}).samples());
 }
 
 void TestPlayer::keepSilent(double milliseconds) {

@@ -67,7 +67,7 @@ MicGauge::MicGauge(double w, double h) {
     };
     for (int index = 0; index < DOT_COUNT; ++index)
         addDot(GREY, index);
-    for (int index = 0; Image*& dot : _litDots) {
+    for (int index = 0; Image * &dot : _litDots) {
         dot = &addDot(litLook(index), index);
         ++index;
     }

@@ -31,9 +31,11 @@ SettingsPane::SettingsPane(double w, double h) : Container(Layout::column(Align:
     setWidth(w);
 
     const Size row{w, ROW_HEIGHT * h};
-    addRow(assets.playerCalloutMic(), row, std::make_unique<Slider>(0, GAIN_STEPS, 1, MicrophoneInput::getGain()))
+    addRow(assets.playerCalloutMic(), row,
+           std::make_unique<Slider>(0, GAIN_STEPS, 1, MicrophoneInput::getGain()))
         .changed.connect(this, [](double steps) { MicrophoneInput::setGainLevel(steps * GAIN_PER_STEP); });
-    addRow(assets.playerCalloutVolume(), row, std::make_unique<Slider>(0, 1, VOLUME_STEP, GameContext::volume()))
+    addRow(assets.playerCalloutVolume(), row,
+           std::make_unique<Slider>(0, 1, VOLUME_STEP, GameContext::volume()))
         .changed.connect(this, GameContext::setVolume);
 }
 

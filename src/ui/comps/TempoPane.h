@@ -15,7 +15,9 @@ public:
     static constexpr int NORMAL = 100;
 
     /// The class of a tempo; `NORMAL` from 100 up.
-    [[nodiscard]] static int classOf(int tempo) { return tempo < MEDIUM ? SLOW : tempo < NORMAL ? MEDIUM : NORMAL; }
+    [[nodiscard]] static int classOf(int tempo) {
+        return tempo < MEDIUM ? SLOW : tempo < NORMAL ? MEDIUM : NORMAL;
+    }
 
     /// As in "75%".
     [[nodiscard]] static std::string textOf(int tempoClass) { return std::to_string(tempoClass) + "%"; }

@@ -39,10 +39,10 @@ void BackingTrackLoader::abandon() {
 
 void BackingTrackLoader::makePlayer() {
     AppContext::setAudioPlayer(std::make_shared<MP3Player>(
-        this,
-        MP3Player::Handlers{.onProgress = [this](LoadProgress progress) { mp3LoadProgressHandler(progress); },
-                            .onComplete = [this](MP3Player::LoadResult result) { mp3LoadCompleteHandler(result); },
-                            .onSoundComplete = [this] { soundComplete.dispatch(); }}));
+        this, MP3Player::Handlers{
+                  .onProgress = [this](LoadProgress progress) { mp3LoadProgressHandler(progress); },
+                  .onComplete = [this](MP3Player::LoadResult result) { mp3LoadCompleteHandler(result); },
+                  .onSoundComplete = [this] { soundComplete.dispatch(); }}));
 }
 
 void BackingTrackLoader::load() {
@@ -54,7 +54,8 @@ void BackingTrackLoader::load() {
 }
 
 void BackingTrackLoader::showPercent(int percent) {
-    _busy.show(AppContext::getText(Dictionary::LBL_BUSY_CONTROL_LOADING_BACK_TRACK_TXT) + std::to_string(percent) + "%");
+    _busy.show(AppContext::getText(Dictionary::LBL_BUSY_CONTROL_LOADING_BACK_TRACK_TXT) +
+               std::to_string(percent) + "%");
 }
 
 void BackingTrackLoader::restartWatchdog() {
@@ -84,10 +85,11 @@ void BackingTrackLoader::showInternetErrorCallout() {
     if (_timeoutCallout)
         return;
     const TextFormat format = Dictionary::withEmbedFonts({.font = FontFamily::ROPA_SANS,
-                      .size = NOTICE_TEXT_SIZE * stageWidth(),
-                      .color = FretzelMobileTheme::LIGHT_TEXT_COLOR,
-                      .align = TextAlign::Center});
-    auto label = std::make_unique<Label>(AppContext::getText(Dictionary::MSG_GENERAL_INTERNET_CONNECTION_ERROR_TXT), format);
+                                                          .size = NOTICE_TEXT_SIZE * stageWidth(),
+                                                          .color = FretzelMobileTheme::LIGHT_TEXT_COLOR,
+                                                          .align = TextAlign::Center});
+    auto label = std::make_unique<Label>(
+        AppContext::getText(Dictionary::MSG_GENERAL_INTERNET_CONNECTION_ERROR_TXT), format);
     label->setMaxWidth(NOTICE_MAX_WIDTH * stageWidth());
 
     _timeoutCallout = Callout::show(std::move(label), _header, Callout::Side::Bottom, false);

@@ -59,10 +59,12 @@ void LessonList::buildHeader() {
     back.setSize(button.width, button.height);
     back.triggered.connect(this, [this] { _owner.switchToMarketScreen(); });
 
-    const TextFormat titleFormat = Dictionary::withEmbedFonts({.font = FontFamily::ROPA_SANS,
-                           .size = stageWidth() * FretzelMobileTheme::HEADER_STAGE_HEIGHT_RATIO / 4,
-                           .color = 0xFFFFFF});
-    left.add<Label>(AppContext::course()->title(), titleFormat).setMaxWidth(left.width() - button.width - 2 * gap);
+    const TextFormat titleFormat =
+        Dictionary::withEmbedFonts({.font = FontFamily::ROPA_SANS,
+                                    .size = stageWidth() * FretzelMobileTheme::HEADER_STAGE_HEIGHT_RATIO / 4,
+                                    .color = 0xFFFFFF});
+    left.add<Label>(AppContext::course()->title(), titleFormat)
+        .setMaxWidth(left.width() - button.width - 2 * gap);
 
     auto& right = header.add<Container>(Layout::row(Align::Center));
     right.setWidth(rightWidth);

@@ -11,7 +11,8 @@ class UserTrack;
 /// The panel on which a lesson of the open course is chosen, with the way back to the market and the tuner.
 class LessonList : public Sprite {
 public:
-    /// Marks `AppContext::tracks()` (see `LessonPath`), and drops the backing-track player of an earlier visit.
+    /// Marks `AppContext::tracks()` (see `LessonPath`), and drops the backing-track player of an earlier
+    /// visit.
     LessonList(double w, double h, ILessonListOwner& owner);
 
     /// Shows `track` as the lesson that is being played.

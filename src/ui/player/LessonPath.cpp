@@ -16,7 +16,8 @@ std::string_view certificatePicture(const UserTrack& row, bool isCertified) {
 } // namespace
 
 void markRows(AppContext::Tracks& rows, const std::string& courseTitle) {
-    const auto next = std::ranges::find_if(rows, [](const auto& row) { return !row->badge() && !isPassed(*row); });
+    const auto next =
+        std::ranges::find_if(rows, [](const auto& row) { return !row->badge() && !isPassed(*row); });
     if (next != rows.end()) {
         (*next)->setPlayStatus(UserTrack::PLAY);
         if (!(*next)->optional())
@@ -26,10 +27,10 @@ void markRows(AppContext::Tracks& rows, const std::string& courseTitle) {
     }
 
     if (std::ranges::none_of(rows, &UserTrack::badge))
-        rows.push_back(std::make_shared<UserTrack>(
-            Json{{"badge", true},
-                 {"song_name", courseTitle + " " + AppContext::getText(Dictionary::LBL_LESSON_LIST_CERTIFIED_TXT)},
-                 {"optional", std::ranges::all_of(rows, &UserTrack::optional)}}));
+        rows.push_back(std::make_shared<UserTrack>(Json{
+            {"badge", true},
+            {"song_name", courseTitle + " " + AppContext::getText(Dictionary::LBL_LESSON_LIST_CERTIFIED_TXT)},
+            {"optional", std::ranges::all_of(rows, &UserTrack::optional)}}));
 }
 
 void markPlaying(const AppContext::Tracks& rows, const std::string& trackId) {

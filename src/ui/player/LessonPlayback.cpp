@@ -30,7 +30,8 @@ void resume() {
 
 int progress() {
     const auto player = AppContext::audioPlayer();
-    return hasBegun() && player->getLength() > 0 ? toInt(100.0 * player->getTimeInMs() / player->getLength()) : 0;
+    return hasBegun() && player->getLength() > 0 ? toInt(100.0 * player->getTimeInMs() / player->getLength())
+                                                 : 0;
 }
 
 bool hasBegun() {

@@ -39,8 +39,9 @@ void lessonQuit() {
 }
 
 void lessonEnded(int scorePercentage, const std::string& tempoText) {
-    const Json properties = aboutLesson(
-        {{"score", scorePercentage}, {"course index", AppContext::course()->position()}, {"tempo", tempoText}});
+    const Json properties = aboutLesson({{"score", scorePercentage},
+                                         {"course index", AppContext::course()->position()},
+                                         {"tempo", tempoText}});
     AppContext::analytics().track("End lesson", markedIfFirst(properties));
 }
 

@@ -30,8 +30,8 @@ void submit(const std::string& tempoText) {
 
     // The post names the lesson before this one as its source, so it goes first.
     ApiHelper::postScore();
-    AppContext::setPreviousTrack(std::make_shared<PreviousTrack>(
-        PreviousTrack{.id = track->trackId(), .scorePercentage = score, .courseId = AppContext::course()->id()}));
+    AppContext::setPreviousTrack(std::make_shared<PreviousTrack>(PreviousTrack{
+        .id = track->trackId(), .scorePercentage = score, .courseId = AppContext::course()->id()}));
 
     // A lesson that was started from the welcome popup is not the same object as its row in the course.
     raiseTopScore(*track, score);

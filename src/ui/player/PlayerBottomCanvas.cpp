@@ -36,7 +36,10 @@ std::string twoDigits(int number) {
 } // namespace
 
 PlayerBottomCanvas::PlayerBottomCanvas(double w, double h)
-    : _bar(barArea(w, h)), _elapsed(add<Label>()), _total(add<Label>()), _fill(add<Image>(Skin::flat(FILL_COLOR))) {
+    : _bar(barArea(w, h)),
+      _elapsed(add<Label>()),
+      _total(add<Label>()),
+      _fill(add<Image>(Skin::flat(FILL_COLOR))) {
     setBounds({0, stageHeight() - h, w, h});
     setVisible(false);
 
@@ -45,8 +48,10 @@ PlayerBottomCanvas::PlayerBottomCanvas(double w, double h)
     _fill.setBounds({_bar.x, _bar.y, 0, _bar.height});
 
     for (Label* label : {&_elapsed, &_total}) {
-        label->setTextFormat(
-            {.font = FontFamily::ROPA_SANS, .size = TEXT_SIZE * h, .color = TEXT_COLOR, .align = TextAlign::Center});
+        label->setTextFormat({.font = FontFamily::ROPA_SANS,
+                              .size = TEXT_SIZE * h,
+                              .color = TEXT_COLOR,
+                              .align = TextAlign::Center});
         label->setText(getDisplayTimeFromMs(0));
         label->setSize(_bar.x, h);
     }

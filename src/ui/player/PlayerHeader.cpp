@@ -64,7 +64,8 @@ PlayerHeader::PlayerHeader()
     for (Button* joined : {&_settings, &_rewind, &_playPause})
         joined->setSize(std::round(JOINED_BUTTON_WIDTH * stageWidth()), button.height);
 
-    const TextFormat nameFormat = Dictionary::withEmbedFonts({.font = FontFamily::ROPA_SANS, .size = NAME_SIZE * barHeight(), .color = 0xFFFFFF});
+    const TextFormat nameFormat = Dictionary::withEmbedFonts(
+        {.font = FontFamily::ROPA_SANS, .size = NAME_SIZE * barHeight(), .color = 0xFFFFFF});
     _lessonName.setTextFormat(nameFormat);
     _lessonName.setMaxWidth(LEFT_GROUP_WIDTH * stageWidth() - button.width - 2 * gap);
 

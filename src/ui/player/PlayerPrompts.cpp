@@ -59,8 +59,10 @@ void PlayerPrompts::showTenMisses() {
     _tenMissInRowPop = _screen.showPopup<TwoButtonsPopup>(
         AppContext::getText(Dictionary::LBL_PLAYER_SCREEN_10_MISSES_TXT),
         AppContext::getText(Dictionary::BTN_PLAYER_SCREEN_DONT_SHOW_AGAIN_TXT),
-        AppContext::getText(Dictionary::BTN_PLAYER_SCREEN_10_MISSES_OK_TXT), this, [this] { dontShowCallback(); }, ok, ok);
-    // The rest of the lane's frame may begin a practice wait, whose end would resume the track behind the prompt.
+        AppContext::getText(Dictionary::BTN_PLAYER_SCREEN_10_MISSES_OK_TXT), this,
+        [this] { dontShowCallback(); }, ok, ok);
+    // The rest of the lane's frame may begin a practice wait, whose end would resume the track behind the
+    // prompt.
     Runtime::clock().post(*_tenMissInRowPop, _actions.pauseLesson);
 }
 
@@ -84,7 +86,8 @@ void PlayerPrompts::checkNoInputTimer() {
     const auto closed = [this] { tenSecondsCallback(); };
     _tenSecPopup = _screen.showPopup<OneButtonPopup>(
         AppContext::getText(Dictionary::LBL_PLAYER_SCREEN_10_SECONDS_NO_SOUND_TXT),
-        AppContext::getText(Dictionary::BTN_PLAYER_SCREEN_10_SECONDS_NOT_PLAYED_OK_TXT), this, closed, closed);
+        AppContext::getText(Dictionary::BTN_PLAYER_SCREEN_10_SECONDS_NOT_PLAYED_OK_TXT), this, closed,
+        closed);
     _isMicPopupShowed = true;
 }
 

@@ -45,8 +45,11 @@ double pictureHeight() {
 }
 
 TextFormat format(double sizeRatio, Color color, TextAlign align, bool bold) {
-    return Dictionary::withEmbedFonts({
-        .font = FontFamily::ROPA_SANS, .size = sizeRatio * stageWidth(), .color = color, .bold = bold, .align = align});
+    return Dictionary::withEmbedFonts({.font = FontFamily::ROPA_SANS,
+                                       .size = sizeRatio * stageWidth(),
+                                       .color = color,
+                                       .bold = bold,
+                                       .align = align});
 }
 
 std::unique_ptr<Label> actionLabel(const UserTrack& track) {
@@ -56,13 +59,15 @@ std::unique_ptr<Label> actionLabel(const UserTrack& track) {
     if (track.playStatus() == UserTrack::PLAY)
         return label(AppContext::getText(Dictionary::LBL_TRACK_ITEM_RENDERER_PLAY_TXT), ACTION_SIZE, WHITE);
     if (track.playStatus() == UserTrack::PLAYING)
-        return label(AppContext::getText(Dictionary::LBL_TRACK_ITEM_RENDERER_PLAYING_TXT), PLAYING_SIZE, BLACK);
-    return label(track.topScore() > 0 ? std::to_string(toInt(track.topScore())) + "%" : "", ACTION_SIZE, DARK);
+        return label(AppContext::getText(Dictionary::LBL_TRACK_ITEM_RENDERER_PLAYING_TXT), PLAYING_SIZE,
+                     BLACK);
+    return label(track.topScore() > 0 ? std::to_string(toInt(track.topScore())) + "%" : "", ACTION_SIZE,
+                 DARK);
 }
 
 Color titleColor(const UserTrack& track) {
-    const bool isDark =
-        LessonPath::isPassed(track) || track.optional() || track.badge() || track.playStatus() == UserTrack::PLAY;
+    const bool isDark = LessonPath::isPassed(track) || track.optional() || track.badge() ||
+                        track.playStatus() == UserTrack::PLAY;
     return isDark ? DARK : LOCKED;
 }
 
@@ -117,7 +122,8 @@ void TrackItemRenderer::drawTexts(double left, double pictureScale) {
             .setBounds({numberBox.right(), 0, (1 - TAG_POINT) * actionWidth, pictureHeight()});
     }
 
-    auto& title = add<Label>(_data->songName(), format(TITLE_SIZE, titleColor(*_data), TextAlign::Left, false));
+    auto& title =
+        add<Label>(_data->songName(), format(TITLE_SIZE, titleColor(*_data), TextAlign::Left, false));
     const double titleLeft = numberBox.right() + actionWidth;
     const double titleWidth = (_data->badge() ? BADGE_TITLE_WIDTH : TITLE_WIDTH) * width();
     title.setWordWrap(true);

@@ -63,12 +63,14 @@ Skin rightBackdropSkin() {
 
 PlayerScreen::PlayerScreen()
     : _rightBackdrop(add<Image>(rightBackdropSkin())),
-      _list(add<LessonList>(std::trunc(LIST_WIDTH * stageWidth()), stageHeight(), static_cast<ILessonListOwner&>(*this))),
+      _list(add<LessonList>(std::trunc(LIST_WIDTH * stageWidth()), stageHeight(),
+                            static_cast<ILessonListOwner&>(*this))),
       _header(add<PlayerHeader>()),
       _content(add<Sprite>()),
       _leftPanel(_content.add<PlayerLeftCanvas>(0, panelTop(), leftPanelWidth(), panelHeight(),
                                                 [this] { return _rightPanel.toggle(); })),
-      _rightPanel(_content.add<PlayerRightCanvas>(leftPanelWidth(), panelTop(), stageWidth() - leftPanelWidth(), panelHeight())),
+      _rightPanel(_content.add<PlayerRightCanvas>(leftPanelWidth(), panelTop(),
+                                                  stageWidth() - leftPanelWidth(), panelHeight())),
       _timeBar(_content.add<PlayerBottomCanvas>(stageWidth(), std::trunc(TIME_BAR_HEIGHT * stageHeight()))),
       _dimmer(_content.add<Image>(Skin::flat(DIMMER_COLOR, DIMMER_ALPHA))),
       _lane(_leftPanel.bubbleArea()),
@@ -100,7 +102,8 @@ void PlayerScreen::connectHeader() {
     });
     _header.playPauseTriggered.connect(_visit, [this] { togglePlay(); });
     _header.rewindTriggered.connect(_visit, [this] { rewind(); });
-    _header.tempoChosen.connect(_visit, [this](int tempo, int tempoClass) { changeTempo(tempo, tempoClass); });
+    _header.tempoChosen.connect(_visit,
+                                [this](int tempo, int tempoClass) { changeTempo(tempo, tempoClass); });
 }
 
 void PlayerScreen::connectCollaborators() {

@@ -16,9 +16,9 @@ class PlayerHeader;
 /// Where the lessons of the open course are chosen, tuned for and played. The screen decides what runs; its
 /// views and collaborators only report to it.
 ///
-/// It starts `AppContext::track()` at once, or else opens on the lesson list. A lesson goes through the tuning
-/// (until one was finished or skipped), its tips and the load of its backing track, and ends with that track
-/// on the results screen. A lesson that is left for the list is only paused.
+/// It starts `AppContext::track()` at once, or else opens on the lesson list. A lesson goes through the
+/// tuning (until one was finished or skipped), its tips and the load of its backing track, and ends with that
+/// track on the results screen. A lesson that is left for the list is only paused.
 class PlayerScreen final : public AppScreen, private ILessonListOwner {
 public:
     static constexpr const char* ID = ScreenId::PLAYER_SCREEN;

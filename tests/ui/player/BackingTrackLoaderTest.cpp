@@ -22,7 +22,8 @@ protected:
     [[nodiscard]] int attempts() { return runtime.http().count(TestBackend::SOUNDS); }
     [[nodiscard]] bool warns() { return showsKey(Dictionary::MSG_GENERAL_INTERNET_CONNECTION_ERROR_TXT); }
     [[nodiscard]] bool showsPercent(const std::string& percent) {
-        return stage.shows(AppContext::getText(Dictionary::LBL_BUSY_CONTROL_LOADING_BACK_TRACK_TXT) + percent);
+        return stage.shows(AppContext::getText(Dictionary::LBL_BUSY_CONTROL_LOADING_BACK_TRACK_TXT) +
+                           percent);
     }
 
     /// Completes the download, after which the lesson must play undisturbed.

@@ -1,6 +1,7 @@
+#include "ui/player/LessonList.h"
+
 #include "dictionary/Dictionary.h"
 #include "support/TestPlayer.h"
-#include "ui/player/LessonList.h"
 #include "ui/player/LessonPath.h"
 #include "ui/theme/FretzelButtonTheme.h"
 #include "ui/theme/IAppAssets.h"
@@ -20,7 +21,9 @@ AppContext::Tracks course(std::string_view lessons) {
         rows.push_back(std::make_shared<UserTrack>(Json{{"track_id", std::to_string(rows.size() + 1)},
                                                         {"track_index", rows.size() + 1},
                                                         {"passScore", 70},
-                                                        {"top_score", state == 'p' ? 70 : state == 'f' ? 69 : 0},
+                                                        {"top_score", state == 'p'   ? 70
+                                                                      : state == 'f' ? 69
+                                                                                     : 0},
                                                         {"optional", state != lesson}}));
     }
     return rows;
@@ -69,7 +72,8 @@ TEST(LessonListTest, OnlyAnAvailableRowTakesATap) {
     TestPlayer player;
     player.lesson(0)["top_score"] = 85;
     player.openList();
-    EXPECT_THAT(player.stage.texts(), IsSupersetOf({"Open Strings", "85%", "Play", "Open Strings Certificate"}));
+    EXPECT_THAT(player.stage.texts(),
+                IsSupersetOf({"Open Strings", "85%", "Play", "Open Strings Certificate"}));
 
     for (const char* locked : {"All Together", "Open Strings Certificate"})
         player.stage.tapText(locked);

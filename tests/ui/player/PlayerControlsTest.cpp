@@ -80,7 +80,8 @@ TEST_F(PlayerControlsTest, TheMeterLightsOneDotForEachTenthOfTheLevel) {
 }
 
 TEST(TimeBarTest, WritesMinutesAndSeconds) {
-    for (const auto& [ms, text] : {std::pair{-1, "00:00"}, {83'500, "01:23"}, {599'999, "09:59"}, {6'000'000, "100:00"}})
+    for (const auto& [ms, text] :
+         {std::pair{-1, "00:00"}, {83'500, "01:23"}, {599'999, "09:59"}, {6'000'000, "100:00"}})
         EXPECT_EQ(PlayerBottomCanvas::getDisplayTimeFromMs(ms), text);
 }
 
@@ -104,8 +105,9 @@ TEST_F(PlayerControlsTest, TheTipsPageBothWaysAndTheLastStartsTheLesson) {
     const Button& next = *buttons.at(1);
 
     const std::tuple<const Button&, const char*, const char*> steps[] = {
-        {back, "one", "1 of 3"}, {next, "two", "2 of 3"}, {next, "three", "3 of 3"}, {back, "two", "2 of 3"},
-        {back, "one", "1 of 3"}, {back, "one", "1 of 3"}, {next, "two", "2 of 3"},   {next, "three", "3 of 3"}};
+        {back, "one", "1 of 3"}, {next, "two", "2 of 3"},  {next, "three", "3 of 3"},
+        {back, "two", "2 of 3"}, {back, "one", "1 of 3"},  {back, "one", "1 of 3"},
+        {next, "two", "2 of 3"}, {next, "three", "3 of 3"}};
     for (const auto& [pressed, tip, counter] : steps) {
         stage.tap(pressed);
         EXPECT_THAT(stage.texts(), IsSupersetOf({tip, counter}));
@@ -123,9 +125,8 @@ class PlayerLookTest : public TestWithParam<std::tuple<const char*, bool>> {};
 TEST_P(PlayerLookTest, NoTextIsCutOff) {
     const auto [locale, isSmall] = GetParam();
     TestPlayer player({.device = isSmall ? SMALL_DEVICE : TABLET, .locale = locale});
-    const auto look = [&, suffix = std::string(isSmall ? "-small-" : "-tablet-") + locale](const std::string& state) {
-        player.stage.screenshot("player-" + state + suffix);
-    };
+    const auto look = [&, suffix = std::string(isSmall ? "-small-" : "-tablet-") + locale](
+                          const std::string& state) { player.stage.screenshot("player-" + state + suffix); };
     player.backend.trackLength = 30'000;
     player.lesson(0)["top_score"] = 100;
     Json& chosen = player.lesson(1) = player.lesson(0);
@@ -168,7 +169,8 @@ TEST_P(PlayerLookTest, NoTextIsCutOff) {
 
 INSTANTIATE_TEST_SUITE_P(, PlayerLookTest, Combine(Values("en_us", "ru_RU", "es_ES", "pt_PT"), Bool()),
                          [](const auto& info) {
-                             return std::string(std::get<0>(info.param)) + (std::get<1>(info.param) ? "_small" : "");
+                             return std::string(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) ? "_small" : "");
                          });
 
 } // namespace

@@ -36,7 +36,9 @@ protected:
     }
 
     [[nodiscard]] bool tellsOfMisses() { return showsKey(Dictionary::LBL_PLAYER_SCREEN_10_MISSES_TXT); }
-    [[nodiscard]] bool tellsOfNoSound() { return showsKey(Dictionary::LBL_PLAYER_SCREEN_10_SECONDS_NO_SOUND_TXT); }
+    [[nodiscard]] bool tellsOfNoSound() {
+        return showsKey(Dictionary::LBL_PLAYER_SCREEN_10_SECONDS_NO_SOUND_TXT);
+    }
     [[nodiscard]] bool isPlaying() {
         const bool sounds = runtime.speaker().playingCount() > 0;
         EXPECT_EQ(button(Style::PLAYER_PLAY_PAUSE_BUTTON)->isSelected(), sounds);

@@ -8,8 +8,8 @@
 #include "ui/comps/BusyControl.h"
 #include "ui/comps/popups/TipPopup.h"
 #include "ui/player/LessonList.h"
-#include "ui/player/PlayerRightCanvas.h"
 #include "ui/player/PlayerLeftCanvas.h"
+#include "ui/player/PlayerRightCanvas.h"
 #include "ui/player/TunerRuler.h"
 #include "ui/theme/FretzelButtonTheme.h"
 #include "ui/theme/IAppAssets.h"
@@ -56,6 +56,8 @@ struct Performance {
     double hitScore;
     int leastPercent;
     int mostPercent;
+
+    friend void PrintTo(const Performance& value, std::ostream* out) { *out << value.name; }
 };
 
 class PerformanceTest : public PlayerScreenTest, public WithParamInterface<Performance> {};
@@ -88,11 +90,11 @@ TEST_P(PerformanceTest, IsScoredPostedAndKept) {
 INSTANTIATE_TEST_SUITE_P(, PerformanceTest,
                          Values(Performance{"Well", 0, 35, 95, 110}, Performance{"Late", 300, 35, 60, 90},
                                 Performance{"TooLate", 600, 0, 0, 0}, Performance{"NotAtAll", {}, 0, 0, 0}),
-                         [](const auto& info) { return info.param.name; });
+                         PrintToStringParamName());
 
 TEST_F(PlayerScreenTest, TheFirstLessonOfARunTunesAndTheNextNamesItAsItsSource) {
-    backend.profile["user"]["is_new"] = true;
     openLesson(0);
+    AppContext::user()->setIsNew(true);
     ASSERT_NE(stage.find<TunerRuler>(), nullptr);
     EXPECT_THAT(reports("Start lesson"), IsEmpty());
     tuneUp();
@@ -276,6 +278,8 @@ struct Interruption {
     const char* name;
     std::function<void(TestPlayer&)> begin;
     std::function<void(TestPlayer&)> end;
+
+    friend void PrintTo(const Interruption& value, std::ostream* out) { *out << value.name; }
 };
 
 void togglePlay(TestPlayer& player) {
@@ -308,9 +312,10 @@ INSTANTIATE_TEST_SUITE_P(
     , InterruptedWaitTest,
     Values(Interruption{"Pause", togglePlay, togglePlay},
            Interruption{"Deactivation", [](TestPlayer& player) { player.stage.deactivate(); }, togglePlay},
-           Interruption{"List", [](TestPlayer& player) { player.stage.pressBack(); },
-                        [](TestPlayer& player) { player.tapKey(Dictionary::LBL_TRACK_ITEM_RENDERER_PLAYING_TXT); }}),
-    [](const auto& info) { return info.param.name; });
+           Interruption{
+               "List", [](TestPlayer& player) { player.stage.pressBack(); },
+               [](TestPlayer& player) { player.tapKey(Dictionary::LBL_TRACK_ITEM_RENDERER_PLAYING_TXT); }}),
+    PrintToStringParamName());
 
 TEST_F(PlayerScreenTest, StoppingThePracticeLeavesAPausedLessonPaused) {
     startLesson(PRACTICE_LESSON);
@@ -325,11 +330,11 @@ TEST_F(PlayerScreenTest, StoppingThePracticeLeavesAPausedLessonPaused) {
 
 TEST_F(PlayerScreenTest, RewindEndsAWait) {
     startLesson(PRACTICE_LESSON);
-    stage.advance(16'500);
+    stage.advance(3000);
     ASSERT_TRUE(GameContext::isPracticePaused());
     tapButton(Style::PLAYER_REWIND_BUTTON);
     EXPECT_EQ(clockSpeed(), 1000);
-    EXPECT_FALSE(AppContext::grpModel().getGRPData()[0]->isMissed());
+    EXPECT_FALSE(GameContext::isPracticePaused());
 }
 
 // The back key. What it does to the two prompts is tested with them.
@@ -340,6 +345,8 @@ struct BackCase {
     /// Otherwise it leads to the list.
     bool leaves;
     std::size_t quitReports = 0;
+
+    friend void PrintTo(const BackCase& value, std::ostream* out) { *out << value.name; }
 };
 
 /// Presses a button without letting what it posts run.
@@ -421,7 +428,6 @@ TEST_P(BackKeyTest, LeavesNothingBehind) {
     GetParam().reach(*this);
     const int downloads = runtime.http().count(TestBackend::SOUNDS);
     stage->backKeyPressed.dispatch();
-    backend.release(TestBackend::SOUNDS);
     const int clock = lessonClock();
     stage.advance(30'000);
 
@@ -436,11 +442,13 @@ TEST_P(BackKeyTest, LeavesNothingBehind) {
     EXPECT_EQ(AppContext::appAssets()->tunerAssets().head3d(), nullptr);
     EXPECT_EQ(lessonClock(), clock);
     EXPECT_EQ(runtime.http().count(TestBackend::SOUNDS), downloads);
+    for (const SentRequest& request : runtime.http().requests())
+        EXPECT_TRUE(request.isAnswered() || request.isCancelled()) << request.url;
     EXPECT_THAT(reports("Quit lesson"), SizeIs(GetParam().quitReports));
     EXPECT_THAT(reports("End lesson"), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, BackKeyTest, ValuesIn(BACK_CASES), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, BackKeyTest, ValuesIn(BACK_CASES), PrintToStringParamName());
 
 TEST_F(PlayerScreenTest, TheBackKeyDoesNothingWhileTheNextScreenLoads) {
     startLesson();

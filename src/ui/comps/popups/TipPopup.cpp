@@ -52,7 +52,10 @@ TipPopup::TipPopup(const OwnerRef& owner, std::function<void()> callback)
 }
 
 Label& TipPopup::addBand(double heightRatio, double sizeRatio, TextAlign align) {
-    const TextFormat format = Dictionary::withEmbedFonts({.font = FontFamily::LOUISVILLE_SCRIPT, .size = sizeRatio * stageWidth(), .bold = true, .align = align});
+    const TextFormat format = Dictionary::withEmbedFonts({.font = FontFamily::LOUISVILLE_SCRIPT,
+                                                          .size = sizeRatio * stageWidth(),
+                                                          .bold = true,
+                                                          .align = align});
     auto& label = add<Label>("", format);
     label.setSize(width(), heightRatio * _middleContainer.height());
     return label;
@@ -70,8 +73,9 @@ void TipPopup::action() {
 void TipPopup::showTip(std::size_t index) {
     _index = index;
     _tip.setText(_tips.at(index));
-    _counter.setText(AppContext::getText(Dictionary::LBL_TIP_POPUP_FROM, {{"index", std::to_string(index + 1)},
-                                                                          {"max", std::to_string(_tips.size())}}));
+    _counter.setText(
+        AppContext::getText(Dictionary::LBL_TIP_POPUP_FROM,
+                            {{"index", std::to_string(index + 1)}, {"max", std::to_string(_tips.size())}}));
     _backButton.setEnabled(index > 0);
 }
 
