@@ -12,8 +12,7 @@ namespace {
 constexpr double ICON_CENTER = 0.1;
 constexpr double FIRST_DOT_CENTER = 0.235;
 constexpr double DOT_PITCH = 0.076;
-// Of its height.
-constexpr double ICON_HEIGHT = 0.65;
+constexpr double ICON_HEIGHT = 0.135;
 
 // A dot's picture, in pixels. It leaves room for the glow, and is shown at about half this size.
 constexpr int PICTURE_SIDE = 48;
@@ -51,7 +50,7 @@ TexturePtr drawDot(const DotLook& look) {
 MicGauge::MicGauge(double w, double h) {
     setSize(w, h);
     IAppAssets& assets = *AppContext::appAssets();
-    add<Image>(assets.playerCalloutMic()).scaleToHeight(ICON_HEIGHT * h).centerOn({ICON_CENTER * w, h / 2});
+    add<Image>(assets.playerCalloutMic()).scaleToHeight(ICON_HEIGHT * w).centerOn({ICON_CENTER * w, h / 2});
 
     // Dots of one colour share their picture.
     std::map<Color, TexturePtr> pictures;

@@ -11,8 +11,8 @@ namespace {
 // Of the given height.
 constexpr double ROW_HEIGHT = 0.85;
 constexpr double VERTICAL_PADDING = 0.12;
-constexpr double ICON_HEIGHT = 0.6;
 // Of the width.
+constexpr double ICON_HEIGHT = 0.07;
 constexpr double ICON_BOX_WIDTH = 0.14;
 constexpr double SLIDER_WIDTH = 0.81;
 
@@ -43,7 +43,7 @@ Slider& SettingsPane::addRow(TexturePtr icon, Size size, std::unique_ptr<Slider>
     auto& row = add<Container>(Layout::row());
     auto& iconBox = row.add<Container>(Layout::row(Align::Center));
     iconBox.setSize(ICON_BOX_WIDTH * size.width, size.height);
-    iconBox.add<Image>(std::move(icon)).scaleToHeight(ICON_HEIGHT * size.height);
+    iconBox.add<Image>(std::move(icon)).scaleToHeight(ICON_HEIGHT * size.width);
     slider->setWidth(SLIDER_WIDTH * size.width);
     return row.addChild(std::move(slider));
 }

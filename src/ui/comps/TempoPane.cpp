@@ -5,14 +5,13 @@
 
 namespace fretzel {
 
-TempoPane::TempoPane(Size buttonSize, std::span<const int> tempos, int selectedClass)
+TempoPane::TempoPane(std::span<const int> tempos, int selectedClass)
     : Container(Layout::row()) {
     for (const auto& [tempoClass, style] :
          {std::pair<int, std::string_view>{SLOW, FretzelButtonTheme::TEMPO_LEFT_BUTTON},
           {MEDIUM, FretzelButtonTheme::TEMPO_MIDDLE_BUTTON},
           {NORMAL, FretzelButtonTheme::TEMPO_RIGHT_BUTTON}}) {
         auto& button = add<Button>(textOf(tempoClass), style);
-        button.setSize(buttonSize.width, buttonSize.height);
         button.setEnabled(false);
         button.triggered.connect(this, [this, pressed = tempoClass] {
             select(pressed);

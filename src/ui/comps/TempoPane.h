@@ -22,8 +22,8 @@ public:
     /// As in "75%".
     [[nodiscard]] static std::string textOf(int tempoClass) { return std::to_string(tempoClass) + "%"; }
 
-    /// Of the `tempos` in one class the last is offered. `buttonSize` is that of each of the three buttons.
-    TempoPane(Size buttonSize, std::span<const int> tempos, int selectedClass);
+    /// Of the `tempos` in one class the last is offered.
+    TempoPane(std::span<const int> tempos, int selectedClass);
 
     /// Sent with the real tempo and its class.
     Signal<int, int> chosen;

@@ -26,9 +26,6 @@ constexpr double SETTINGS_WIDTH = 0.4;
 constexpr double NAME_SIZE = 0.4;
 constexpr double CALLOUT_PADDING = 0.05;
 
-/// Width to height.
-constexpr double TEMPO_SEGMENT_ASPECT = 2;
-
 /// The part of a button skin that does not stretch.
 constexpr double CORNER = 10;
 
@@ -122,8 +119,7 @@ void PlayerHeader::tempoClickHandler() {
         _tempoCallout.dispose();
         return;
     }
-    const double height = buttonSize().height;
-    auto pane = std::make_unique<TempoPane>(Size{TEMPO_SEGMENT_ASPECT * height, height}, _currentTrackTempo,
+    auto pane = std::make_unique<TempoPane>(_currentTrackTempo,
                                             AppContext::track()->normalizedTempo());
     pane->chosen.connect(this, [this](int tempo, int tempoClass) {
         _tempoCallout.dispose();

@@ -66,9 +66,9 @@ std::unique_ptr<Label> actionLabel(const UserTrack& track) {
 }
 
 Color titleColor(const UserTrack& track) {
-    const bool isDark = LessonPath::isPassed(track) || track.optional() || track.badge() ||
-                        track.playStatus() == UserTrack::PLAY;
-    return isDark ? DARK : LOCKED;
+    // A marked row is tinted, and the light grey would not read on it.
+    const bool isMarked = track.playStatus() != UserTrack::SCORED;
+    return isMarked || LessonPath::isPassed(track) || track.optional() || track.badge() ? DARK : LOCKED;
 }
 
 } // namespace
@@ -124,10 +124,10 @@ void TrackItemRenderer::drawTexts(double left, double pictureScale) {
 
     auto& title =
         add<Label>(_data->songName(), format(TITLE_SIZE, titleColor(*_data), TextAlign::Left, false));
-    const double titleLeft = numberBox.right() + actionWidth;
-    const double titleWidth = (_data->badge() ? BADGE_TITLE_WIDTH : TITLE_WIDTH) * width();
+    const double indent = TITLE_INDENT * width();
+    const double titleLeft = numberBox.right() + actionWidth + indent;
+    const double titleWidth = (_data->badge() ? BADGE_TITLE_WIDTH : TITLE_WIDTH) * width() - indent;
     title.setWordWrap(true);
-    title.setPadding({.left = TITLE_INDENT * width()});
     title.setBounds({titleLeft, 0, std::min(titleWidth, width() - left - titleLeft), pictureHeight()});
 }
 

@@ -29,7 +29,7 @@ TEST_F(PlayerControlsTest, TheTempoSelectorOffersTheLastValidTempoOfEachClass) {
     };
     openList();
     for (const auto& [tempos, expected] : cases) {
-        auto& pane = stage->add<TempoPane>(Size{100, 50}, tempos, 100);
+        auto& pane = stage->add<TempoPane>(tempos, 100);
         Offers offers;
         pane.chosen.connect(pane, [&](int tempo, int tempoClass) { offers.emplace_back(tempo, tempoClass); });
         for (const Button* segment : pane.descendants<Button>())

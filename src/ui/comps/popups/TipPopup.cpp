@@ -41,7 +41,7 @@ TipPopup::TipPopup(const OwnerRef& owner, std::function<void()> callback)
     // With no width of its own a short tip is centred as a whole.
     _tip.setSize(std::nullopt, _tip.height());
     _tip.setMaxWidth(TIP_WIDTH * width());
-    _counter.setPadding({.right = COUNTER_PADDING});
+    _counter.setWidth(width() - 2 * COUNTER_PADDING);
 
     const IAppAssets& assets = *AppContext::appAssets();
     const double arrowScale = ARROW_WIDTH * stageWidth() / assets.rightArrow()->width();
