@@ -135,7 +135,8 @@ QSGNode* DisplayItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
         rectangle->setRect(boundingRect());
         return rectangle;
     }
-    QSGNode* root = node ? node : new QSGNode;
+    // Under a plain node the software renderer would forget the place, clip and alpha of tiles added later.
+    QSGNode* root = node ? node : new QSGTransformNode;
     showTiles(*root, _tiles, *window());
     return root;
 }

@@ -5,8 +5,7 @@
 
 namespace fretzel {
 
-TempoPane::TempoPane(std::span<const int> tempos, int selectedClass)
-    : Container(Layout::row()) {
+TempoPane::TempoPane(std::span<const int> tempos, int selectedClass) : Container(Layout::row()) {
     for (const auto& [tempoClass, style] :
          {std::pair<int, std::string_view>{SLOW, FretzelButtonTheme::TEMPO_LEFT_BUTTON},
           {MEDIUM, FretzelButtonTheme::TEMPO_MIDDLE_BUTTON},

@@ -119,8 +119,7 @@ void PlayerHeader::tempoClickHandler() {
         _tempoCallout.dispose();
         return;
     }
-    auto pane = std::make_unique<TempoPane>(_currentTrackTempo,
-                                            AppContext::track()->normalizedTempo());
+    auto pane = std::make_unique<TempoPane>(_currentTrackTempo, AppContext::track()->normalizedTempo());
     pane->chosen.connect(this, [this](int tempo, int tempoClass) {
         _tempoCallout.dispose();
         tempoChosen.dispatch(tempo, tempoClass);

@@ -41,6 +41,14 @@ TEST_F(Display, AHandlerMayDisposeItsOwnObjectAndAnAnswerThenFindsNobody) {
     EXPECT_EQ(stage->screenshot().pixel(50, 50), BLACK);
 }
 
+TEST_F(Display, APictureThatGetsItsTextureLateIsDrawnInItsPlace) {
+    auto& image = stage->add<Image>();
+    image.setBounds({100, 100, 20, 20});
+    EXPECT_EQ(stage->screenshot().pixel(110, 110), BLACK);
+    image.setTexture(Texture::fromBitmap(Bitmap(20, 20, 0xFF0000)));
+    EXPECT_EQ(stage->screenshot().pixel(110, 110), 0xFFFF0000);
+}
+
 TEST_F(Display, ATouchGoesToTheTopmostListenerUnlessBlockedAndTapsOnlyInside) {
     std::string heard;
     auto& lower = stage->add<Quad>(100, 100, 0);
