@@ -69,7 +69,7 @@ void AppNavigator::navigate(NavigationEvent event, NavigationData data) {
     trace("[Main] ", eventName(event));
     switch (event) {
     case NAV_WELCOME_SCREEN:
-        return welcomeRoad(data.logout);
+        return welcomeRoad(data);
     case NAV_LOGIN_SCREEN:
         return loginRoad();
     case NAV_MARKET_SCREEN:
@@ -83,7 +83,7 @@ void AppNavigator::navigate(NavigationEvent event, NavigationData data) {
     }
 }
 
-void AppNavigator::welcomeRoad(bool logout) {
+void AppNavigator::welcomeRoad(NavigationData data) {
     assets().unloadMarketAtlas();
     assets().unloadPlayerAtlas();
     assets().unloadPlayendAtlas();
@@ -93,8 +93,8 @@ void AppNavigator::welcomeRoad(bool logout) {
         AppContext::analytics().track("Start app");
         AppContext::authenticateService()->publishFacebookAddInstall();
         show(ScreenId::PRE_WELCOME_SCREEN);
-    } else if (logout) {
-        assets().createLoginAtlas(this, [this] { logOut(); });
+    } else if (data.logout) {
+        assets().createLoginAtlas(this, [this, data] { logOut(data.forgetLogin); });
     } else {
         assets().createLoginAtlas(this, [this] {
             show(ScreenId::WELCOME_SCREEN);
@@ -104,9 +104,15 @@ void AppNavigator::welcomeRoad(bool logout) {
     }
 }
 
-void AppNavigator::logOut() {
+void AppNavigator::logOut(bool forgetLogin) {
     AppContext::setFreshLogin(true);
-    LoginHelper::logout(this, [this](const Json&) {
+    LoginHelper::logout(this, [this, forgetLogin](const Json&) {
+        if (forgetLogin) {
+            // The request needed the cookies, but may have failed to end them; and an answer that came in
+            // meanwhile may have stored the login again.
+            LoginHelper::dropSessionCookies();
+            LocalStorage::clearLoginData();
+        }
         clearSession();
         withAtlas(AtlasFamily::Login, [this] { show(ScreenId::WELCOME_SCREEN); });
     });
@@ -145,7 +151,7 @@ void AppNavigator::fetchProfile() {
         if (ServerAnswer::isSuccess(answer))
             enterMarket(/*isLogin=*/true);
         else
-            welcomeRoad(/*logout=*/true);
+            welcomeRoad({.logout = true});
     });
 }
 

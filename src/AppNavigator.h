@@ -17,14 +17,14 @@ public:
     void navigate(NavigationEvent event, NavigationData data = {});
 
 private:
-    void welcomeRoad(bool logout);
+    void welcomeRoad(NavigationData data);
     void loginRoad();
     void settingsRoad();
     void marketRoad(bool isLogin);
     void playerRoad();
     void resultsRoad();
 
-    void logOut();
+    void logOut(bool forgetLogin);
     void fetchProfile();
     void enterMarket(bool isLogin);
     void enterPlayer();

@@ -1,7 +1,7 @@
 #include "ScreenTable.h"
 
 // clang-format off
-// #include "ui/screens/LoginScreen.h"
+#include "ui/screens/LoginScreen.h"
 
 // #include "ui/screens/MarketScreen.h"
 
@@ -9,11 +9,11 @@
 
 #include "ui/screens/PlayerScreen.h"
 
-// #include "ui/screens/PreWelcomeScreen.h"
+#include "ui/screens/PreWelcomeScreen.h"
 
-// #include "ui/screens/SettingsScreen.h"
+#include "ui/screens/SettingsScreen.h"
 
-// #include "ui/screens/WelcomeScreen.h"
+#include "ui/screens/WelcomeScreen.h"
 
 // clang-format on
 
@@ -32,11 +32,11 @@ ScreenTable applicationScreens() {
     using namespace ScreenId;
     // clang-format off
     return {
-        {PRE_WELCOME_SCREEN, nullptr,
+        {PRE_WELCOME_SCREEN, make<PreWelcomeScreen>,
          {NAV_WELCOME_SCREEN, NAV_LOGIN_SCREEN, NAV_MARKET_SCREEN}},
-        {WELCOME_SCREEN, nullptr,
+        {WELCOME_SCREEN, make<WelcomeScreen>,
          {NAV_LOGIN_SCREEN, NAV_MARKET_SCREEN}},
-        {LOGIN_SCREEN, nullptr,
+        {LOGIN_SCREEN, make<LoginScreen>,
          {NAV_MARKET_SCREEN, NAV_WELCOME_SCREEN}},
         {MARKET_SCREEN, nullptr,
          {NAV_SETTINGS_SCREEN, NAV_PLAYER_SCREEN, NAV_WELCOME_SCREEN}},
@@ -44,7 +44,7 @@ ScreenTable applicationScreens() {
          {NAV_MARKET_SCREEN, NAV_PLAY_END_SCREEN, NAV_WELCOME_SCREEN}},
         {PLAY_END_SCREEN, nullptr,
          {NAV_MARKET_SCREEN, NAV_PLAYER_SCREEN, NAV_WELCOME_SCREEN}},
-        {SETTINGS_SCREEN, nullptr,
+        {SETTINGS_SCREEN, make<SettingsScreen>,
          {NAV_WELCOME_SCREEN, NAV_MARKET_SCREEN, NAV_LOGIN_SCREEN, NAV_SETTINGS_SCREEN}},
     };
     // clang-format on

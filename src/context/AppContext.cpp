@@ -6,6 +6,7 @@
 #include "dictionary/EmbeddedLanguageFiles.h"
 #include "http/HttpCaller.h"
 #include "model/GRPModel.h"
+#include "model/User.h"
 #include "model/UserCourse.h"
 #include "model/UserTrack.h"
 #include "platform/runtime/Numbers.h"
@@ -218,6 +219,14 @@ std::shared_ptr<User> AppContext::user() {
 
 void AppContext::setUser(std::shared_ptr<User> user) {
     state().user = std::move(user);
+}
+
+std::string AppContext::userEmail() {
+    return user() ? user()->email() : std::string();
+}
+
+bool AppContext::isSessionOf(const std::string& email) {
+    return user() && userEmail() == email;
 }
 
 std::shared_ptr<AppProperties> AppContext::appProperties() {

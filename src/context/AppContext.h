@@ -111,6 +111,10 @@ public:
 
     static std::shared_ptr<User> user();
     static void setUser(std::shared_ptr<User> user);
+    /// Empty without a user.
+    static std::string userEmail();
+    /// Whether that account is still the one logged in: the question for an answer that arrives late.
+    static bool isSessionOf(const std::string& email);
     static std::shared_ptr<AppProperties> appProperties();
     static void setAppProperties(std::shared_ptr<AppProperties> properties);
     /// The open course.

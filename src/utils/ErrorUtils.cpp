@@ -7,11 +7,15 @@
 
 namespace fretzel {
 
-void ErrorUtils::handleServerError(const nlohmann::json& data) {
+std::string ErrorUtils::messageOf(const nlohmann::json& data) {
     std::string message = AppContext::getText(ServerAnswer::errorCode(data));
     if (message == Constants::DICTIONARY_STRING_NOT_FOUND)
         message = AppContext::getText(Dictionary::MSG_GENERAL_ERROR_TXT);
-    AppContext::presenter().showErrorPopup(message);
+    return message;
+}
+
+void ErrorUtils::handleServerError(const nlohmann::json& data) {
+    AppContext::presenter().showErrorPopup(messageOf(data));
 }
 
 } // namespace fretzel

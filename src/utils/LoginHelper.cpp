@@ -121,6 +121,10 @@ void LoginHelper::login(const std::string& email, const std::string& password, O
                   });
 }
 
+bool LoginHelper::isAccepted(const Json& answer) {
+    return ServerAnswer::isSuccess(answer) || JsonUtil::text(answer, "success") == "true";
+}
+
 void LoginHelper::logout(OwnerRef owner, AnswerCallback callback) {
     AppContext::caller().doGet(AppContext::getServerName() + "/j_spring_security_logout", nullptr,
                                std::move(owner), std::move(callback), /*showLoading=*/false);

@@ -19,6 +19,9 @@ public:
     static void login(const std::string& email, const std::string& password, OwnerRef owner,
                       AnswerCallback callback);
 
+    /// Whether the answer of a form login lets the user in; the server has two ways of saying so.
+    [[nodiscard]] static bool isAccepted(const nlohmann::json& answer);
+
     /// Ends the session on the server. The callback gets the raw text of the answer, or a failure.
     static void logout(OwnerRef owner, AnswerCallback callback);
 

@@ -12,6 +12,7 @@ namespace {
 
 const QByteArray SINGLE_LINE = R"(TextInput {
     clip: true
+    passwordCharacter: "•"
     selectByMouse: true
     verticalAlignment: TextInput.AlignVCenter
 })";

@@ -20,9 +20,7 @@ public:
     /// Shows a popup that goes with this screen, if it is still up by then.
     template <std::derived_from<AbstractGeneralPopup> T, typename... Arguments>
     T& showPopup(Arguments&&... arguments) {
-        T& popup = FZPopupManager::show<T>(std::forward<Arguments>(arguments)...);
-        disposing.connect(popup, [&popup] { FZPopupManager::hide(popup); });
-        return popup;
+        return FZPopupManager::showWith<T>(*this, std::forward<Arguments>(arguments)...);
     }
 
     Signal<NavigationEvent, NavigationData> navigationRequested;

@@ -33,6 +33,8 @@ enum class NavigationEvent {
 struct NavigationData {
     /// On the way to the welcome screen: end the session.
     bool logout = false;
+    /// With `logout`: the user asked for it, so nothing on the device may log them in again.
+    bool forgetLogin = false;
     /// On the way to the market: the user has just logged in.
     bool isLogin = false;
 

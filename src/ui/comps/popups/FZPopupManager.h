@@ -23,6 +23,14 @@ public:
     }
     static void show(std::unique_ptr<AbstractGeneralPopup> popup);
 
+    /// The same for a popup that goes when `companion` is disposed, if it is still up by then.
+    template <std::derived_from<AbstractGeneralPopup> T, typename... Arguments>
+    static T& showWith(DisplayObject& companion, Arguments&&... arguments) {
+        T& popup = show<T>(std::forward<Arguments>(arguments)...);
+        companion.disposing.connect(popup, [&popup] { hide(popup); });
+        return popup;
+    }
+
     /// Disposes the popup without calling any of its callbacks. Does nothing to one that is not up.
     static void hide(AbstractGeneralPopup& popup);
 

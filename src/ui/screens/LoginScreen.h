@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/screens/AppScreen.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace fretzel {
+
+class ErrorPopup;
+class LoginComp;
+
+/// The e-mail login. It checks neither field: the server's answer decides.
+class LoginScreen : public AppScreen {
+public:
+    LoginScreen();
+
+protected:
+    void draw() override;
+
+private:
+    void goBack() { navigate(NAV_WELCOME_SCREEN); }
+    void logIn();
+    void showFailure(const nlohmann::json& answer);
+    void offerHelp(std::string message);
+
+    LoginComp& _form;
+    Weak<ErrorPopup> _errorPopup;
+};
+
+} // namespace fretzel
