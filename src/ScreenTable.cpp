@@ -5,7 +5,7 @@
 
 // #include "ui/screens/MarketScreen.h"
 
-// #include "ui/screens/PlayEndScreen.h"
+#include "ui/screens/PlayEndScreen.h"
 
 #include "ui/screens/PlayerScreen.h"
 
@@ -42,7 +42,7 @@ ScreenTable applicationScreens() {
          {NAV_SETTINGS_SCREEN, NAV_PLAYER_SCREEN, NAV_WELCOME_SCREEN}},
         {PLAYER_SCREEN, make<PlayerScreen>,
          {NAV_MARKET_SCREEN, NAV_PLAY_END_SCREEN, NAV_WELCOME_SCREEN}},
-        {PLAY_END_SCREEN, nullptr,
+        {PLAY_END_SCREEN, make<PlayEndScreen>,
          {NAV_MARKET_SCREEN, NAV_PLAYER_SCREEN, NAV_WELCOME_SCREEN}},
         {SETTINGS_SCREEN, make<SettingsScreen>,
          {NAV_WELCOME_SCREEN, NAV_MARKET_SCREEN, NAV_LOGIN_SCREEN, NAV_SETTINGS_SCREEN}},

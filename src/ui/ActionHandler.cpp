@@ -5,6 +5,7 @@
 #include "context/BuildSettings.h"
 #include "platform/runtime/Runtime.h"
 #include "ui/comps/popups/FZPopupManager.h"
+#include "ui/comps/popups/InviteViaEmailPopup.h"
 #include "ui/comps/popups/OneButtonPopup.h"
 #include "utils/ApiHelper.h"
 #include "utils/FZAnalytics.h"
@@ -78,6 +79,8 @@ void ActionHandler::process(OwnerRef owner, std::function<void()> callback) cons
         inviteFriends(done);
     else if (type == "rate_us")
         askForRating(_action, done);
+    else if (type == "invite_via_email")
+        FZPopupManager::show<InviteViaEmailPopup>(_action, owner, done);
     else
         done();
 }

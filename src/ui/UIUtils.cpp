@@ -40,9 +40,13 @@ Bitmap cropBmp(int x, int y, int w, int h, const Bitmap& bitmap) {
     return cropped;
 }
 
+int roundedProfileSide(double h) {
+    return 2 * std::max(1, toInt(h / AVATAR_UNIT_PER_RADIUS));
+}
+
 TexturePtr getRoundedProfileTexture(const Bitmap& bitmap, double h) {
-    const double radius = std::max(1, toInt(h / AVATAR_UNIT_PER_RADIUS)) * double{AVATAR_DENSITY};
-    const int side = toInt(2 * radius);
+    const int side = roundedProfileSide(h) * AVATAR_DENSITY;
+    const double radius = side / 2.0;
     const Point center{radius, radius};
 
     Bitmap avatar(side, side);

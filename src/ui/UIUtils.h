@@ -16,7 +16,10 @@ namespace fretzel::UIUtils {
 /// The given area of `bitmap`, on white.
 [[nodiscard]] Bitmap cropBmp(int x, int y, int w, int h, const Bitmap& bitmap);
 
-/// The middle of the picture in the avatar ring, 2 × int(h / 1.5) across.
+/// The diameter of the round avatar for the height unit `h`: 2 × int(h / 1.5).
+[[nodiscard]] int roundedProfileSide(double h);
+
+/// The middle of the picture in the avatar ring, `roundedProfileSide(h)` across.
 [[nodiscard]] TexturePtr getRoundedProfileTexture(const Bitmap& bitmap, double h);
 
 [[nodiscard]] std::unique_ptr<Image> scalePropotionalTexture(TexturePtr texture, double s);
