@@ -81,10 +81,11 @@ Container& InviteViaEmailPopup::addContent(std::string description) {
     content.setSize(width(), height() * CONTENT_HEIGHT_RATIO);
 
     const TextFormat format = blackText(TEXT_FONT_RATIO, TextAlign::Center);
-    auto& label = content.add<Label>(std::move(description), format);
+    auto& paragraph = content.add<Container>(Layout::column());
+    paragraph.setPadding({.bottom = format.size});
+    auto& label = paragraph.add<Label>(std::move(description), format);
     label.setWordWrap(true);
     label.setWidth(width() * DESCRIPTION_WIDTH_RATIO);
-    label.setPadding({.bottom = format.size});
     return content;
 }
 
