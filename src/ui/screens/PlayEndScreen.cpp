@@ -56,7 +56,8 @@ void PlayEndScreen::createCard(const Rect& room, const Scoring& scoring) {
 void PlayEndScreen::createLeadboard(const Scoring& scoring) {
     const Size panel{width() * LEADERBOARD_WIDTH_RATIO,
                      ResultsCard::sizeOn(size()).height * LEADERBOARD_HEIGHT_RATIO};
-    add<Leaderboard>(panel, AppContext::track()->trackId(), entryOf(*AppContext::user(), scoring.totalScore()))
+    add<Leaderboard>(panel, AppContext::track()->trackId(),
+                     entryOf(*AppContext::user(), scoring.totalScore()))
         .setPosition(width() - panel.width, (height() - panel.height) / 2);
 }
 

@@ -18,7 +18,8 @@ TEST(InviteRulesTest, FieldCountStaysWithinBounds) {
 
 TEST(InviteRulesTest, FirstFaultWins) {
     const auto invalid = [](const std::string& text) {
-        return "The email address '" + text + "' is not valid. Please check it or enter another email address.";
+        return "The email address '" + text +
+               "' is not valid. Please check it or enter another email address.";
     };
     const std::pair<std::vector<std::string>, std::optional<std::string>> cases[] = {
         {{"a@b", "", "x"}, FILL_IN},
@@ -79,8 +80,9 @@ TEST_P(InviteViaEmailPopupTest, StaysOpenUntilTheServerTakesTheAddresses) {
     stage.tapText("Invite");
     stage.tapText("Invite");
     app.backend.release(TestBackend::UPDATE_PROFILE);
-    EXPECT_EQ(Json::parse(http.last().parameter("profile").value()),
-              R"({"action": {"invite_by_email": ["ann@example.com", "bob@example.com", "cy@example.com"]}})"_json);
+    EXPECT_EQ(
+        Json::parse(http.last().parameter("profile").value()),
+        R"({"action": {"invite_by_email": ["ann@example.com", "bob@example.com", "cy@example.com"]}})"_json);
     EXPECT_THAT(stage.texts(), testing::ElementsAre("Thank you!", "OK"));
     EXPECT_EQ(closings, 1);
     EXPECT_EQ(analytics.propertiesOf("Invite Via Email Success"),
@@ -88,7 +90,10 @@ TEST_P(InviteViaEmailPopupTest, StaysOpenUntilTheServerTakesTheAddresses) {
 }
 
 TEST_P(InviteViaEmailPopupTest, TakesTheServersTextsAndScrollsToItsLastField) {
-    open({{"title", "<b>Friends</b>"}, {"description", "Who else?"}, {"button_text", "Go"}, {"num_of_emails", 99}});
+    open({{"title", "<b>Friends</b>"},
+          {"description", "Who else?"},
+          {"button_text", "Go"},
+          {"num_of_emails", 99}});
     EXPECT_THAT(stage.texts(), testing::IsSupersetOf({"<b>Friends</b>", "Who else?", "Go", "1) ", "20) "}));
     EXPECT_EQ(analytics.propertiesOf("Invite Via Email Started")["Number Of Friends"], 20);
 

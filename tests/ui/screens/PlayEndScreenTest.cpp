@@ -1,12 +1,12 @@
 #include "ui/screens/PlayEndScreen.h"
 
 #include "audio/MP3Player.h"
-#include "dictionary/Dictionary.h"
 #include "context/IPresenter.h"
-#include "platform/runtime/Numbers.h"
+#include "dictionary/Dictionary.h"
 #include "game/GameContext.h"
 #include "game/GameStatus.h"
 #include "model/UserTrack.h"
+#include "platform/runtime/Numbers.h"
 #include "support/AppTest.h"
 #include "support/SampleScore.h"
 #include "ui/comps/BusyControl.h"
@@ -102,8 +102,8 @@ protected:
 TEST_F(PlayEndScreenTest, CardAddsUpTheScoreInTheLanguagesDigitGroups) {
     endLesson({.passScore = 90, .tempo = 60});
     EXPECT_THAT(textsIn(*stage.find<ResultsCard>()),
-                ElementsAre("One String at a Time (50% Pace)", "Accuracy", "720/1,200", "Feel", "570/800", "Hits",
-                            "1,500/2,000", "Total", "Bonus", "500", "Score", "2,790", "3,290/4,000",
+                ElementsAre("One String at a Time (50% Pace)", "Accuracy", "720/1,200", "Feel", "570/800",
+                            "Hits", "1,500/2,000", "Total", "Bonus", "500", "Score", "2,790", "3,290/4,000",
                             "You scored 3,290. You need 3,600 to pass.", "Courses", "Share", "Try Again"));
 
     Dictionary::setLocale("ru_RU");
@@ -118,10 +118,12 @@ TEST_F(PlayEndScreenTest, EachOutcomeHasItsSoundBadgeAndButtons) {
         SoundPtr sound;
         const char* badge;
         Texts buttons;
-    } cases[] = {
-        {PASS, assets().successCls(), "thumbs_up_badge", {"Courses", "Share", "Try Again", "Next"}},
-        {FAIL, assets().failCls(), "red_thumbs_incomplete_badge", {"Courses", "Share", "Try Again"}},
-        {LAST_OF_COURSE, assets().successCls(), "yellow_V_complete_badge", {"Courses", "Share", "Try Again"}}};
+    } cases[] = {{PASS, assets().successCls(), "thumbs_up_badge", {"Courses", "Share", "Try Again", "Next"}},
+                 {FAIL, assets().failCls(), "red_thumbs_incomplete_badge", {"Courses", "Share", "Try Again"}},
+                 {LAST_OF_COURSE,
+                  assets().successCls(),
+                  "yellow_V_complete_badge",
+                  {"Courses", "Share", "Try Again"}}};
     GameContext::setVolume(0.25);
     for (const auto& outcome : cases) {
         SCOPED_TRACE(outcome.badge);
@@ -160,7 +162,8 @@ TEST_F(PlayEndScreenTest, EveryWayOnLeadsToItsScreenAndLesson) {
         app.settle();
 
         const auto track = AppContext::track();
-        EXPECT_EQ(app.screenId() + (track ? ' ' + track->trackId() + " at " + std::to_string(track->tempo()) : ""),
+        EXPECT_EQ(app.screenId() +
+                      (track ? ' ' + track->trackId() + " at " + std::to_string(track->tempo()) : ""),
                   way.arrival);
         EXPECT_EQ(AppContext::audioPlayer() == nullptr, way.button == "Courses");
     }

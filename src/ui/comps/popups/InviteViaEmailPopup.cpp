@@ -130,8 +130,8 @@ void InviteViaEmailPopup::closeButtonAction() {
 }
 
 void InviteViaEmailPopup::report(const std::string& event) const {
-    AppContext::analytics().track(event,
-                                  {{"platform", AppContext::platform()}, {"Number Of Friends", _fields.size()}});
+    AppContext::analytics().track(
+        event, {{"platform", AppContext::platform()}, {"Number Of Friends", _fields.size()}});
 }
 
 } // namespace fretzel

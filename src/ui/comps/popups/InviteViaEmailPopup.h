@@ -10,8 +10,8 @@ namespace fretzel {
 /// Asks for friends' e-mail addresses, checks them and sends them to the server.
 class InviteViaEmailPopup final : public AbstractOkPopup {
 public:
-    /// `prompt` is the server's action, which may give the texts and the number of fields. `onClosed` is called
-    /// once, when the invitations have gone out or the user has closed the popup.
+    /// `prompt` is the server's action, which may give the texts and the number of fields. `onClosed` is
+    /// called once, when the invitations have gone out or the user has closed the popup.
     InviteViaEmailPopup(const nlohmann::json& prompt, const OwnerRef& owner, std::function<void()> onClosed);
 
 private:

@@ -37,17 +37,19 @@ constexpr TextSize SCORE_TEXT{0.0155, 0.0195};
 constexpr TextSize UNIT_TEXT{0.011, 0.0134};
 
 TextFormat formatOf(TextSize size, bool isFirst) {
-    return Dictionary::withEmbedFonts({.font = isFirst ? FontFamily::HELVETICA_NEUE_LT : FontFamily::ROPA_SANS,
-                                       .size = stageWidth() * (isFirst ? size.first : size.other),
-                                       .color = FretzelMobileTheme::DARK_TEXT_COLOR,
-                                       .bold = isFirst});
+    return Dictionary::withEmbedFonts(
+        {.font = isFirst ? FontFamily::HELVETICA_NEUE_LT : FontFamily::ROPA_SANS,
+         .size = stageWidth() * (isFirst ? size.first : size.other),
+         .color = FretzelMobileTheme::DARK_TEXT_COLOR,
+         .bold = isFirst});
 }
 
 } // namespace
 
 LeaderboardItem::LeaderboardItem(double w, double h, int place, const std::string& name, int score,
                                  const std::string& iconUrl)
-    : Container(Layout::row()), _isFirst(place == 1),
+    : Container(Layout::row()),
+      _isFirst(place == 1),
       _avatarUnit(std::floor(h / (_isFirst ? FIRST_AVATAR_FACTOR : AVATAR_FACTOR))) {
     setSize(w, h);
     setPadding(Padding::symmetric(0, w * PADDING_RATIO));

@@ -27,8 +27,8 @@ LeaderboardEntry entryOf(const User& user, double totalScore) {
 }
 
 LeaderboardEntries mergeLeaderboard(LeaderboardEntries leaders, const LeaderboardEntry& own) {
-    const auto place =
-        std::ranges::find_if(leaders, [&](const LeaderboardEntry& leader) { return own.score >= leader.score; });
+    const auto place = std::ranges::find_if(
+        leaders, [&](const LeaderboardEntry& leader) { return own.score >= leader.score; });
     const bool isListed = place != leaders.end() && place->score == own.score && place->name == own.name;
     if (!isListed)
         leaders.insert(place, own);

@@ -78,9 +78,10 @@ std::string songTitle(const PlayEndModel& model, const UserTrack& track) {
 }
 
 std::string failText(const Scoring& scoring, const UserTrack& track) {
-    return AppContext::getText(Dictionary::LBL_PLAY_END_YOUR_SCORE_FAIL_TXT,
-                               {{"score", formatNumber(scoring.totalScore())},
-                                {"pass_score", formatNumber(scoring.maxTotalScore() * track.passScore() / 100)}});
+    return AppContext::getText(
+        Dictionary::LBL_PLAY_END_YOUR_SCORE_FAIL_TXT,
+        {{"score", formatNumber(scoring.totalScore())},
+         {"pass_score", formatNumber(scoring.maxTotalScore() * track.passScore() / 100)}});
 }
 
 Rect lowered(Rect area, double distance) {
@@ -119,7 +120,8 @@ Rect ResultsCard::buttonArea() const {
 
 Rect ResultsCard::scaled(const Rect& area) const {
     return {(width() - PLAN.width * _scale) / 2 + area.x * _scale,
-            (height() - PLAN.height * _scale) / 2 + area.y * _scale, area.width * _scale, area.height * _scale};
+            (height() - PLAN.height * _scale) / 2 + area.y * _scale, area.width * _scale,
+            area.height * _scale};
 }
 
 void ResultsCard::addPicture(TexturePtr texture, const Rect& area) {
@@ -127,7 +129,8 @@ void ResultsCard::addPicture(TexturePtr texture, const Rect& area) {
 }
 
 void ResultsCard::addText(std::string text, const Rect& area, double size, Color color, TextAlign align) {
-    const TextFormat format{.font = FontFamily::ROPA_SANS, .size = size * _scale, .color = color, .align = align};
+    const TextFormat format{
+        .font = FontFamily::ROPA_SANS, .size = size * _scale, .color = color, .align = align};
     add<Label>(std::move(text), Dictionary::withEmbedFonts(format)).setBounds(scaled(area));
 }
 
@@ -178,8 +181,8 @@ void ResultsCard::addTotalRow(const Scoring& scoring) {
               scoring.chordBonusScore() + scoring.noteBonusScore(), DARK);
     addPicture(assets->playEndStarBonusIcon(), BONUS_STAR);
     addPicture(assets->playEndPlusIcon(), PLUS_SIGN);
-    addAddend(assets->playEndNormalScoreBlueBg(), SCORE_BOX, Dictionary::LBL_PLAY_END_SCORE_TXT, scoring.score(),
-              LIGHT);
+    addAddend(assets->playEndNormalScoreBlueBg(), SCORE_BOX, Dictionary::LBL_PLAY_END_SCORE_TXT,
+              scoring.score(), LIGHT);
 
     addPicture(assets->playEndSumIcon(), SUM_SIGN);
     addPicture(assets->playEndTotalSumLightBlueBg(), TOTAL_BOX);
