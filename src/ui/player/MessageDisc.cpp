@@ -14,9 +14,9 @@ constexpr Color INK = 0x1A1A1A;
 // Fractions of the picture, which leaves room for confetti around the disc.
 constexpr Rect GREETING_AREA{0.23, 0.35, 0.54, 0.3};
 constexpr double GREETING_SIZE = 0.092;
-constexpr Rect PRAISE_AREA{0.27, 0.52, 0.46, 0.18};
-constexpr double PRAISE_SIZE = 0.068;
-constexpr Point NAME_CENTRE{0.5, 0.4};
+constexpr Rect PRAISE_AREA{0.23, 0.52, 0.54, 0.15};
+constexpr double PRAISE_SIZE = 0.062;
+constexpr Point NAME_CENTRE{0.5, 0.41};
 constexpr double NAME_HEIGHT = 0.22;
 
 const ITunerAssets& pictures() {

@@ -24,7 +24,7 @@ constexpr double SIGN_DISTANCE = 65;
 constexpr double SIGN_PADDING = 8;
 constexpr double TEXT_SIZE = 27;
 constexpr double CONNECTOR_SIZE = 16;
-constexpr double LINE_THICKNESS = 4;
+constexpr double LINE_THICKNESS = 6.4;
 
 constexpr Seconds TURN_TIME{2};
 constexpr double HALF_TURN = 180;

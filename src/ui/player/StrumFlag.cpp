@@ -3,6 +3,7 @@
 #include "context/AppContext.h"
 #include "dictionary/Dictionary.h"
 #include "platform/controls/Container.h"
+#include "platform/controls/Label.h"
 #include "ui/player/NameBadge.h"
 #include "ui/player/TuningText.h"
 #include "ui/theme/IAppAssets.h"
@@ -12,7 +13,7 @@ namespace {
 
 // Fractions of the flag's width.
 constexpr double NOTCH_WIDTH = 0.09;
-constexpr double WORDS_WIDTH = 0.64;
+constexpr double WORDS_WIDTH = 0.6;
 constexpr double GAP = 0.035;
 
 // Fractions of its height.
@@ -41,17 +42,17 @@ void StrumFlag::write(const std::string& before, const std::string& stringName, 
     _words = add<Container>(Layout::row(Align::Center, Align::Center, GAP * width()));
     _words->setBounds({NOTCH_WIDTH * width(), 0, (1 - NOTCH_WIDTH) * width(), height()});
 
-    const auto addWord = [&](const std::string& word) {
-        _words->add<Label>(word, TuningText::format(TEXT_SIZE * height()))
-            .setMaxWidth(WORDS_WIDTH * width() / (after.empty() ? 1 : 2));
-    };
-    addWord(before);
+    // Words that are too long shrink together, so that they keep one size.
+    TextFormat format = TuningText::format(TEXT_SIZE * height());
+    format.size *= std::min(1.0, WORDS_WIDTH * width() / Label(before + after, format).width());
+
+    _words->add<Label>(before, format);
     _words
         ->add<NameBadge>(NameBadge::Shape::Circle, AppContext::appAssets()->tunerAssets().blueFlatCircle(),
                          CIRCLE_SIZE * height())
         .setStringName(stringName);
     if (!after.empty())
-        addWord(after);
+        _words->add<Label>(after, format);
 }
 
 } // namespace fretzel

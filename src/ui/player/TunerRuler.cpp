@@ -2,6 +2,7 @@
 
 #include "context/AppContext.h"
 #include "dictionary/Dictionary.h"
+#include "platform/controls/Container.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Numbers.h"
 #include "ui/player/RedPickSprite.h"
@@ -189,9 +190,10 @@ void TunerRuler::showSuccess(const TunerRulerEndEvent& result) {
 void TunerRuler::showKeepStrumming() {
     if (_keepStrumCallout || !isOnStage())
         return;
-    auto text = std::make_unique<Label>(AppContext::getText(Dictionary::TUNER_KEEP_STRUMMING),
-                                        TuningText::format(CALLOUT_TEXT_SIZE * stageWidth(),
-                                                           TuningText::WHITE, FontFamily::HELVETICA_NEUE_LT));
+    const double size = CALLOUT_TEXT_SIZE * stageWidth();
+    auto text = std::make_unique<Container>(Layout::row());
+    text->setPadding(Padding::symmetric(size / 6, size / 2));
+    text->add<Label>(AppContext::getText(Dictionary::TUNER_KEEP_STRUMMING), TuningText::format(size, TuningText::WHITE, FontFamily::HELVETICA_NEUE_LT));
     _keepStrumCallout = Callout::show(std::move(text), _greenPick, Callout::Side::Top, false);
     _keepStrumCallout->setAlpha(CALLOUT_ALPHA);
     _keepStrumCallout->setCloseOnTouchOutside(false);

@@ -127,9 +127,9 @@ public:
         }
     }
 
-    void openLessonList() { tapButton(LESSON_BUTTON); }
+    void openLessonList() { tapButton(FretzelButtonTheme::LESSONS_MENU_BUTTON); }
     void startTuningFromList() {
-        tapButton(TUNER_BUTTON);
+        tapButton(FretzelButtonTheme::LESSON_LIST_TUNER_BUTTON);
         ASSERT_TRUE(waitUntil([this] { return stage.find<TunerRuler>(); }));
     }
 };
@@ -137,6 +137,8 @@ public:
 struct Guitarist {
     const char* name;
     AppSetup setup;
+
+    friend std::ostream& operator<<(std::ostream& out, const Guitarist& who) { return out << who.name; }
 };
 
 class WholeTuningTest : public testing::TestWithParam<Guitarist> {};
@@ -196,8 +198,8 @@ TEST_P(WholeTuningTest, BringsSixDetunedStringsToPitch) {
 INSTANTIATE_TEST_SUITE_P(
     , WholeTuningTest,
     testing::Values(Guitarist{"right", {}},
-                    Guitarist{"left", {.device = SMALL_DEVICE, .locale = "ru_RU", .leftHanded = true}}),
-    [](const auto& info) { return info.param.name; });
+                    Guitarist{"left", {.device = SMALL_DEVICE, .locale = "ru_RU", .leftHanded = true}}, Guitarist{"es", {.device = SMALL_DEVICE, .locale = "es_ES"}}, Guitarist{"pt", {.locale = "pt_PT", .leftHanded = true}}),
+    testing::PrintToStringParamName());
 
 TEST(GuidedTuningTest, CrossesOutOneWrongStringAtATime) {
     TuningPlayer player;
@@ -245,7 +247,9 @@ TEST(GuidedTuningTest, HoldsAdviceBackUntilItCanBeTrusted) {
 TEST(GuidedTuningTest, ListensAgainWhenTheSkipIsCalledOff) {
     TuningPlayer player;
     const EventLog readings(FretzelEvents::dispatcher().stringInTune);
+ Owner o; int n=0; FretzelEvents::dispatcher().sendTunerObj.connect(o,[&](auto& e){printf("DBG %d %.2f %.0f\n",++n,e.tunerObject.getHz(),player.runtime.clock().now().count());}); //DBG
     for (const bool byCloseButton : {false, true}) {
+        SCOPED_TRACE(byCloseButton);
         const std::size_t before = readings.size();
         const auto isHeard = [&] { return readings.size() > before; };
         player.tapButton(FretzelMobileTheme::SKIP_BUTTON);
@@ -293,6 +297,8 @@ TEST(GuidedTuningTest, TheFarewellMayEndBeforeTheLastPraiseHasOpened) {
 struct Moment {
     const char* name;
     void (*reach)(TuningPlayer&);
+
+    friend std::ostream& operator<<(std::ostream& out, const Moment& moment) { return out << moment.name; }
 };
 
 const Moment AWKWARD_MOMENTS[] = {
@@ -364,7 +370,7 @@ TEST_P(LeavingTheTuningTest, ByTheBackKeyTakesTheSkipQuestionAlong) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, LeavingTheTuningTest, testing::ValuesIn(AWKWARD_MOMENTS),
-                         [](const auto& info) { return info.param.name; });
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace fretzel::test
