@@ -4,7 +4,7 @@
 #include "support/TestPlayer.h"
 #include "support/TunerReadings.h"
 #include "ui/FZFrameClip.h"
-#include "ui/comps/popups/TwoButtonsPopup.h"
+#include "ui/comps/popups/AbstractPopup.h"
 #include "ui/player/BubbleArea.h"
 #include "ui/player/GuitarHead.h"
 #include "ui/player/MessageDisc.h"
@@ -34,8 +34,9 @@ public:
     explicit TuningPlayer(AppSetup setup = {}) : TestPlayer(std::move(setup)) {
         lesson(0)["tips"] = Json::array();
         openLesson(0);
-        // The microphone works, so no prompt about it gets in the way.
-        keepSilent(100);
+        // A click, which is no note, shows that the microphone works, so that no prompt gets in the way.
+        std::array<float, 512> click{0.5F};
+        playIntoMicrophone(runtime, click);
     }
 
     [[nodiscard]] static double pitchOf(int position) {
@@ -117,7 +118,7 @@ public:
         EXPECT_EQ(stage.find<GuitarHead>(), nullptr);
         EXPECT_EQ(stage.find<MessageDisc>(), nullptr);
         EXPECT_EQ(stage.find<StrumFlag>(), nullptr);
-        EXPECT_EQ(stage.find<TwoButtonsPopup>(), nullptr);
+        EXPECT_EQ(stage.find<AbstractPopup>(), nullptr);
         EXPECT_EQ(button(FretzelMobileTheme::SKIP_BUTTON), nullptr);
         EXPECT_FALSE(showsKey(Keys::TUNER_KEEP_STRUMMING));
         EXPECT_FALSE(stage.shows("X"));
@@ -247,7 +248,6 @@ TEST(GuidedTuningTest, HoldsAdviceBackUntilItCanBeTrusted) {
 TEST(GuidedTuningTest, ListensAgainWhenTheSkipIsCalledOff) {
     TuningPlayer player;
     const EventLog readings(FretzelEvents::dispatcher().stringInTune);
- Owner o; int n=0; FretzelEvents::dispatcher().sendTunerObj.connect(o,[&](auto& e){printf("DBG %d %.2f %.0f\n",++n,e.tunerObject.getHz(),player.runtime.clock().now().count());}); //DBG
     for (const bool byCloseButton : {false, true}) {
         SCOPED_TRACE(byCloseButton);
         const std::size_t before = readings.size();
