@@ -193,7 +193,8 @@ void TunerRuler::showKeepStrumming() {
     const double size = CALLOUT_TEXT_SIZE * stageWidth();
     auto text = std::make_unique<Container>(Layout::row());
     text->setPadding(Padding::symmetric(size / 6, size / 2));
-    text->add<Label>(AppContext::getText(Dictionary::TUNER_KEEP_STRUMMING), TuningText::format(size, TuningText::WHITE, FontFamily::HELVETICA_NEUE_LT));
+    text->add<Label>(AppContext::getText(Dictionary::TUNER_KEEP_STRUMMING),
+                     TuningText::format(size, TuningText::WHITE, FontFamily::HELVETICA_NEUE_LT));
     _keepStrumCallout = Callout::show(std::move(text), _greenPick, Callout::Side::Top, false);
     _keepStrumCallout->setAlpha(CALLOUT_ALPHA);
     _keepStrumCallout->setCloseOnTouchOutside(false);

@@ -187,7 +187,8 @@ TEST_P(WholeTuningTest, BringsSixDetunedStringsToPitch) {
     EXPECT_EQ(player.reports("Finished tuning"), player.reports("Start tuning"));
 
     const IAppAssets& voice = *AppContext::appAssets();
-    std::vector spoken{voice.startTuning(), voice.A_string(), voice.D_string(), voice.G_string(), voice.B_string()};
+    std::vector spoken{voice.startTuning(), voice.A_string(), voice.D_string(), voice.G_string(),
+                       voice.B_string()};
     if (isLeft)
         std::reverse(spoken.begin() + 1, spoken.end());
     spoken.push_back(isLeft ? voice.low_E_string() : voice.high_e_string());
@@ -199,7 +200,9 @@ TEST_P(WholeTuningTest, BringsSixDetunedStringsToPitch) {
 INSTANTIATE_TEST_SUITE_P(
     , WholeTuningTest,
     testing::Values(Guitarist{"right", {}},
-                    Guitarist{"left", {.device = SMALL_DEVICE, .locale = "ru_RU", .leftHanded = true}}, Guitarist{"es", {.device = SMALL_DEVICE, .locale = "es_ES"}}, Guitarist{"pt", {.locale = "pt_PT", .leftHanded = true}}),
+                    Guitarist{"left", {.device = SMALL_DEVICE, .locale = "ru_RU", .leftHanded = true}},
+                    Guitarist{"es", {.device = SMALL_DEVICE, .locale = "es_ES"}},
+                    Guitarist{"pt", {.locale = "pt_PT", .leftHanded = true}}),
     testing::PrintToStringParamName());
 
 TEST(GuidedTuningTest, CrossesOutOneWrongStringAtATime) {

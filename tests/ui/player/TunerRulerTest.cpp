@@ -41,8 +41,8 @@ protected:
 
 TEST_F(TunerRulerTest, ThePickShowsTheDeviationAndTheLineJoinsItToTheCentre) {
     // Picks are 84 wide and a hertz is 50. Several of these moves cross the centre.
-    for (const auto& [deviation, x] :
-         std::initializer_list<std::pair<double, double>>{{3, 694}, {-2, 444}, {-30, 0}, {12, 1116}, {1, 594}}) {
+    for (const auto& [deviation, x] : std::initializer_list<std::pair<double, double>>{
+             {3, 694}, {-2, 444}, {-30, 0}, {12, 1116}, {1, 594}}) {
         SCOPED_TRACE(deviation);
         ends.clear();
         fail(deviation);

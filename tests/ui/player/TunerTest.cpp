@@ -107,9 +107,9 @@ TEST_F(TunerTest, TellsWhichWrongStringWasPlayed) {
         double hz;
         int row;
     } cases[] = {
-        {false, 0, 110, 4},   {true, 0, 110, 1},    {false, 0, 329.63, 0}, {false, 5, LOW_E, 5},
-        {true, 0, LOW_E, 0},  {true, 1, 329.63, 5}, {false, 1, 41.2, 0},   {false, 0, 261.63, NO_ROW},
-        {false, 0, 81, NO_ROW},
+        {false, 0, 110, 4},   {true, 0, 110, 1},          {false, 0, 329.63, 0},
+        {false, 5, LOW_E, 5}, {true, 0, LOW_E, 0},        {true, 1, 329.63, 5},
+        {false, 1, 41.2, 0},  {false, 0, 261.63, NO_ROW}, {false, 0, 81, NO_ROW},
     };
     for (const auto& [leftHanded, position, hz, row] : cases) {
         SCOPED_TRACE(testing::Message() << leftHanded << ' ' << position << ' ' << hz);
