@@ -21,6 +21,8 @@ public:
     void advance(double milliseconds) { advance(Milliseconds(milliseconds)); }
     void advanceFrames(int count = 1) { advance(count * FRAME_INTERVAL); }
 
+    /// Lets time pass as a busy application does: nothing runs, and the next frame is a long one.
+    void stall(double milliseconds) { _now += Milliseconds(milliseconds); }
     /// Runs what has been posted, and what that posts, without letting time pass.
     void runPending() { advance(0); }
 
