@@ -24,6 +24,7 @@ private:
     void endPraise();
 
     DisplayObject& _anchor;
+    Skin _ground;
     Weak<Callout> _callout;
     bool _isPraising = false;
     bool _hasToldAgain = false;

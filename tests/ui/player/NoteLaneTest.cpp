@@ -25,7 +25,9 @@ protected:
     [[nodiscard]] const Tiles& numbers() { return batch(1); }
     [[nodiscard]] const Tiles& names() { return batch(2); }
 
-    [[nodiscard]] std::vector<FrameClip*> blasts() { return stage.find<HitEffects>()->descendants<FrameClip>(); }
+    [[nodiscard]] std::vector<FrameClip*> blasts() {
+        return stage.find<HitEffects>()->descendants<FrameClip>();
+    }
 
     /// Sounds an element and returns on the first frame after the engine has heard it.
     void hit(std::size_t index) {
@@ -66,7 +68,7 @@ TEST_F(NoteLaneTest, ANoteGlidesEvenlyOverTheLineAndLeavesMissed) {
 }
 
 TEST_F(NoteLaneTest, AHitChordGivesWayToBlastsOnTheNextFrame) {
-    play("2000 6{0} |,P,,0 5{2} |M,?,,0 4{2} |A,,,0 3{0} 2{0} 1{0}");
+    play("2000 6{0} |,P,,0 5{2} |M,?,,0 4{2} |A,,,0 3{0} |,,,0 2{0} |,,,0 1{0} |,,,0");
     waitUntil(1500);
     EXPECT_THAT(rowsOf("bubble_P"), ElementsAre(5));
     EXPECT_THAT(rowsOf("bubble_black"), ElementsAre(0, 1, 2, 3, 4));
@@ -175,8 +177,9 @@ TEST_F(NoteLaneTest, APracticeNoteIsCircledOnlyWhileTheLaneWaitsForIt) {
 }
 
 TEST_F(NoteLaneTest, CloseNotesShortenTheViewForTheirLessonAlone) {
-    const std::pair<const char*, double> cases[] = {
-        {"3000 3{0}:3120 2{0}", 1.3 * 25}, {"3000 3{0}:3030 2{0}", 30 * 832.0 / 2500}, {"3000 3{0}:3500 2{0}", 500 * PX_PER_MS}};
+    const std::pair<const char*, double> cases[] = {{"3000 3{0}:3120 2{0}", 1.3 * 25},
+                                                    {"3000 3{0}:3030 2{0}", 30 * 832.0 / 2500},
+                                                    {"3000 3{0}:3500 2{0}", 500 * PX_PER_MS}};
     play("");
     for (const auto& [notation, distance] : cases) {
         AppContext::setTrack(std::make_shared<UserTrack>([&] {
@@ -199,8 +202,9 @@ TEST_F(NoteLaneTest, TheCalloutTellsAndPraisesTwice) {
                                                                      : "none";
     };
     play("1000 3{0}:3000 2{0}:5000 3{0}:9000 2{0}");
-    const std::pair<int, std::string> course[] = {{800, "tells"},    {1500, "praises"}, {3900, "praises"}, {4600, "tells"},
-                                                  {5500, "praises"}, {8600, "none"},    {9500, "none"}};
+    const std::pair<int, std::string> course[] = {{800, "tells"},  {1500, "praises"}, {3900, "praises"},
+                                                  {4600, "tells"}, {5500, "praises"}, {8600, "none"},
+                                                  {9500, "none"}};
     for (const auto& [time, expected] : course) {
         playAlong(time);
         EXPECT_EQ(callout(), expected) << "at " << time;
@@ -216,10 +220,11 @@ protected:
 };
 
 TEST_P(EitherHandTest, TheStringsTheirNamesAndTheStrokesFollowTheHand) {
-    play("drop:x,Bb,G,H,A,D$2000 1{3} |A,P,Down,0:2600 2{0} |,,up and down,0:3200 3{0} |,,slap,0");
+    play("drop:x,Bb,G,H,A,D$2000 1{3} |A,P,Down,0:2600 2{0} |,,down-up,0:3200 3{0} |,,slap,0");
     waitUntil(1000);
-    const std::pair<const char*, int> rows[] = {{"strHolder_e_high", 0}, {"strHolder_Bb", 1}, {"strHolder_empty", 3},
-                                                {"strHolder_D", 5},      {"bubble_P", 0},     {"fingerprint_orange", 0}};
+    const std::pair<const char*, int> rows[] = {{"strHolder_e_high", 0}, {"strHolder_Bb", 1},
+                                                {"strHolder_empty", 3},  {"strHolder_D", 5},
+                                                {"bubble_P", 0},         {"fingerprint_orange", 0}};
     for (const auto& [name, row] : rows)
         EXPECT_THAT(rowsOf(name), ElementsAre(mirrored(row))) << name;
 
@@ -243,7 +248,8 @@ TEST_P(EitherHandTest, ACoursesColouredStringsKeepTheirThickness) {
     EXPECT_THAT(drawn("String_E"), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, EitherHandTest, Bool(), [](const auto& info) { return info.param ? "Left" : "Right"; });
+INSTANTIATE_TEST_SUITE_P(, EitherHandTest, Bool(),
+                         [](const auto& info) { return info.param ? "Left" : "Right"; });
 
 struct Look {
     const char* name;
@@ -280,12 +286,12 @@ TEST_P(LaneLookTest, NoTextIsCutOff) {
     look("wait");
 }
 
-INSTANTIATE_TEST_SUITE_P(, LaneLookTest,
-                         Values(Look{"tablet", {}, true},
-                                Look{"plain", {.locale = "es_ES", .leftHanded = true}, false},
-                                Look{"small", {.device = SMALL_DEVICE, .locale = "ru_RU", .leftHanded = true}, true},
-                                Look{"smallPlain", {.device = SMALL_DEVICE, .locale = "pt_PT"}, false}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    , LaneLookTest,
+    Values(Look{"tablet", {}, true}, Look{"plain", {.locale = "es_ES", .leftHanded = true}, false},
+           Look{"small", {.device = SMALL_DEVICE, .locale = "ru_RU", .leftHanded = true}, true},
+           Look{"smallPlain", {.device = SMALL_DEVICE, .locale = "pt_PT"}, false}),
+    [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace fretzel::test

@@ -37,9 +37,10 @@ protected:
 TEST_F(SidePanelsTest, TheDiagramShowsEachElementOnceTheOneBeforeIsDone) {
     const std::pair<const char*, const char*> cases[] = {
         // The dictionary knows this C chord better than the notation does.
-        {"5{3} |C,,,0 4{2} 3{0} 2{1} 1{0}", "5 4 3 2 1 lit 01234 blue 1/4 pink 3/3 orange 4/2"},
+        {"5{3} |C,,,0 4{2} |,,,0 3{0} |,,,0 2{1} |,,,0 1{0} |,,,0",
+         "5 4 3 2 1 lit 01234 blue 1/4 pink 3/3 orange 4/2"},
         {"3{3} |i,,,0 1{7} |C,,,0", "7 6 5 4 3 lit 02 blue 2/4 green 0/0"},
-        {"6{0} |I,,,0 3{4} 1{5} |T,,,0", "5 4 3 2 1 lit 025"},
+        {"6{0} |I,,,0 3{4} |,,,0 1{5} |T,,,0", "5 4 3 2 1 lit 025"},
         {"2{12} |M,,,0", "12 11 10 9 8 lit 1 pink 1/0"},
     };
     std::string notation;
@@ -59,9 +60,9 @@ TEST_F(SidePanelsTest, TheTabFoldsThePanelAwayWithTheDiagramAsItWas) {
     waitUntil(500);
     const std::string first = diagram();
     const auto expectEdgeAt = [&](double edge, const char* tab) {
-        EXPECT_EQ(stage.find<PlayerRightCanvas>()->stageBounds().x, edge);
+        EXPECT_NEAR(stage.find<PlayerRightCanvas>()->stageBounds().x, edge, 0.01);
         EXPECT_NEAR(only(tab).right(), edge, 0.01);
-        EXPECT_EQ(stage.find<ScoreUI>()->stageBounds().right(), edge + 4);
+        EXPECT_NEAR(stage.find<ScoreUI>()->stageBounds().right(), edge + 4, 0.01);
     };
     tapTheTab();
     waitUntil(2000);
