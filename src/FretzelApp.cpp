@@ -46,7 +46,7 @@ void FretzelApp::changeProgress(double p) {
         return;
     AnimationClock& animations = Stage::current().animations();
     animations.removeTweens(*_progress);
-    animations.tween(*_progress, BAR_GLIDE_TIME).ease(Ease::Out).width(p * _progressWidth);
+    animations.tween(*_progress, BAR_GLIDE_TIME).ease(Ease::InOut).width(p * _progressWidth);
 }
 
 void FretzelApp::removeSplash() {
