@@ -66,8 +66,7 @@ void ProfileImagePopup::refreshAvatar() {
 }
 
 void ProfileImagePopup::selectImage() {
-    auto& sources = FZPopupManager::show<SelectImagePopup>(this, [this] { refreshAvatar(); });
-    disposing.connect(sources, [&sources] { FZPopupManager::hide(sources); });
+    FZPopupManager::showWith<SelectImagePopup>(*this, this, [this] { refreshAvatar(); });
 }
 
 } // namespace fretzel
