@@ -16,7 +16,8 @@ protected:
     AccountLooksTest()
         : AccountTest({.account = Account::FirstRun,
                        .device = std::get<bool>(GetParam()) ? SMALL_DEVICE : TABLET,
-                       .locale = std::get<std::string>(GetParam())}) {}
+                       .locale = std::get<std::string>(GetParam()),
+                       .leftHanded = true}) {}
 
     void look(const std::string& name) { stage.screenshot("account-" + name + '-' + nameOf(GetParam())); }
     void lookAtPopup(const std::string& name) {

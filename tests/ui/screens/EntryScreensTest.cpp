@@ -189,6 +189,17 @@ TEST_F(LoginScreenTest, EnterLogsInAndTheOtherWordForSuccessCounts) {
     expectEnteredAs(TestBackend::EMAIL);
 }
 
+TEST_F(LoginScreenTest, PasswordCannotBeReadOffTheScreen) {
+    const auto lookWith = [this](const std::string& email, const std::string& password) {
+        fill({email, password});
+        stage->clearFocus();
+        return stage->screenshot().encodePng();
+    };
+    const auto look = lookWith("ada", "one");
+    EXPECT_TRUE(look == lookWith("ada", "two"));
+    EXPECT_FALSE(look == lookWith("bob", "one"));
+}
+
 TEST_F(LoginScreenTest, EveryFailureIsExplained) {
     const std::pair<Json, std::string> cases[] = {
         {{{"status", "fail"}, {"error", "no_active_session"}}, text("no_active_session")},
