@@ -6,8 +6,8 @@
 #include "ui/FZFrameClip.h"
 #include "ui/player/PegInstruction.h"
 #include "ui/player/Tuner.h"
+#include "ui/player/TunerPictures.h"
 #include "ui/player/TunerRuler.h"
-#include "ui/theme/IAppAssets.h"
 
 namespace fretzel {
 namespace {
@@ -24,12 +24,8 @@ constexpr double TURNED_ROUND = 180;
 /// A tuned string rings on for a while, which says nothing about the next one.
 constexpr Milliseconds QUIET_TIME{Constants::TUNER_EVENTS_WAIT_TIME};
 
-const ITunerAssets& pictures() {
-    return AppContext::appAssets()->tunerAssets();
-}
-
 Rect headBounds(Size panel) {
-    const Size picture = Image(pictures().head3d()).scaleToWidth(panel.width).size();
+    const Size picture = Image(tunerPictures().head3d()).scaleToWidth(panel.width).size();
     const double room = panel.height - TunerRuler::HEIGHT_RATIO * stageHeight();
     return {0, HEAD_MIDDLE * room - picture.height / 2, picture.width, picture.height};
 }
@@ -38,10 +34,10 @@ Rect headBounds(Size panel) {
 
 GuitarHead::GuitarHead(Size panel) : _layout(headBounds(panel)) {
     setSize(panel.width, panel.height);
-    add<Image>(pictures().rightGrayBg()).setSize(panel.width, panel.height);
+    add<Image>(tunerPictures().rightGrayBg()).setSize(panel.width, panel.height);
     for (int peg = 0; peg < Tuner::STRING_COUNT; ++peg)
         addPeg(peg);
-    add<Image>(pictures().head3d()).setBounds(_layout.head());
+    add<Image>(tunerPictures().head3d()).setBounds(_layout.head());
 
     auto& events = FretzelEvents::dispatcher();
     events.tunerEnd.connect(this, std::bind_front(&GuitarHead::endTunerHandler, this));
@@ -54,7 +50,7 @@ GuitarHead::GuitarHead(Size panel) : _layout(headBounds(panel)) {
 }
 
 void GuitarHead::addPeg(int peg) {
-    auto& clip = add<FZFrameClip>(pictures().tunePegs());
+    auto& clip = add<FZFrameClip>(tunerPictures().tunePegs());
     clip.stop();
     clip.scaleToHeight(_layout.scaled(PEG_HEIGHT)).centerOn(_layout.button(peg, -BUTTON_OFFSET));
     clip.setRotation(HeadLayout::isOnTop(peg) ? 0 : TURNED_ROUND);

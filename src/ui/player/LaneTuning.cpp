@@ -6,8 +6,8 @@
 #include "platform/runtime/Runtime.h"
 #include "ui/player/BubbleArea.h"
 #include "ui/player/Tuner.h"
+#include "ui/player/TunerPictures.h"
 #include "ui/player/TuningText.h"
-#include "ui/theme/IAppAssets.h"
 
 namespace fretzel {
 namespace {
@@ -76,7 +76,7 @@ void LaneTuning::markString(int row) {
     const double height = STRUM_HEIGHT * thickness;
 
     _strum.dispose();
-    _strum = _lane.add<FrameClip>(AppContext::appAssets()->tunerAssets().stringStrum());
+    _strum = _lane.add<FrameClip>(tunerPictures().stringStrum());
     _strum->setBounds({_lane.stringX(), top - height / 2, _lane.width(), height});
     _strum->sendToBack();
     Tuner::animationClock()->add(*_strum);

@@ -166,8 +166,8 @@ void LeftPanelTuning::clear() {
 void LeftPanelTuning::confirmSkip() {
     AppContext::polyphonicProcessor()->stop();
     const auto listenAgain = [] { AppContext::polyphonicProcessor()->start(); };
-    _skipConfirmation = FZPopupManager::show<TwoButtonsPopup>(
-        AppContext::getText(Dictionary::MSG_PLAYER_LEFT_CANVAS_SKIP_TUNE_WARN),
+    _skipConfirmation = FZPopupManager::showWith<TwoButtonsPopup>(
+        *this, AppContext::getText(Dictionary::MSG_PLAYER_LEFT_CANVAS_SKIP_TUNE_WARN),
         AppContext::getText(Dictionary::BTN_LOGIN_PROBLEM_CANCEL_TXT),
         AppContext::getText(Dictionary::BTN_PLAYER_LEFT_CANVAS_SKIP_TUNE_YES_SKIP), _run, listenAgain,
         [this] { handleSkipTuning(); }, listenAgain);

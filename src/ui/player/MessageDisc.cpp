@@ -1,10 +1,9 @@
 #include "ui/player/MessageDisc.h"
 
-#include "context/AppContext.h"
 #include "ui/player/NameBadge.h"
 #include "ui/player/Tuner.h"
+#include "ui/player/TunerPictures.h"
 #include "ui/player/TuningText.h"
-#include "ui/theme/IAppAssets.h"
 
 namespace fretzel {
 namespace {
@@ -19,10 +18,6 @@ constexpr double PRAISE_SIZE = 0.062;
 constexpr Point NAME_CENTRE{0.5, 0.41};
 constexpr double NAME_HEIGHT = 0.22;
 
-const ITunerAssets& pictures() {
-    return AppContext::appAssets()->tunerAssets();
-}
-
 } // namespace
 
 MessageDisc::MessageDisc(const Rect& area) : _content(add<Sprite>()) {
@@ -30,20 +25,20 @@ MessageDisc::MessageDisc(const Rect& area) : _content(add<Sprite>()) {
 }
 
 MessageDisc::MessageDisc(const Rect& area, const std::string& message) : MessageDisc(area) {
-    addGround(std::make_unique<Image>(pictures().whiteCenterImage()));
+    addGround(std::make_unique<Image>(tunerPictures().whiteCenterImage()));
     addMessage(message, GREETING_AREA, GREETING_SIZE);
 }
 
 MessageDisc::MessageDisc(const Rect& area, const std::string& stringName, const std::string& message)
     : MessageDisc(area) {
-    auto& name =
-        _content.add<NameBadge>(NameBadge::Shape::Flag, pictures().chordBlueFlag(), NAME_HEIGHT * height());
+    auto& name = _content.add<NameBadge>(NameBadge::Shape::Flag, tunerPictures().chordBlueFlag(),
+                                         NAME_HEIGHT * height());
     name.setStringName(stringName);
     name.centerOn({NAME_CENTRE.x * width(), NAME_CENTRE.y * height()});
     addMessage(message, PRAISE_AREA, PRAISE_SIZE);
     _content.setVisible(false);
 
-    auto clip = std::make_unique<FrameClip>(pictures().centerPopup());
+    auto clip = std::make_unique<FrameClip>(tunerPictures().centerPopup());
     clip->setLoop(false);
     clip->completed.connect(this, [this] {
         _content.setVisible(true);

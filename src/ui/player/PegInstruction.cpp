@@ -5,8 +5,8 @@
 #include "ui/FZFrameClip.h"
 #include "ui/player/NameBadge.h"
 #include "ui/player/Tuner.h"
+#include "ui/player/TunerPictures.h"
 #include "ui/player/TuningText.h"
-#include "ui/theme/IAppAssets.h"
 
 #include <cmath>
 #include <numbers>
@@ -29,10 +29,6 @@ constexpr double LINE_THICKNESS = 6.4;
 constexpr Seconds TURN_TIME{2};
 constexpr double HALF_TURN = 180;
 constexpr double FULL_TURN = 360;
-
-const ITunerAssets& pictures() {
-    return AppContext::appAssets()->tunerAssets();
-}
 
 } // namespace
 
@@ -62,7 +58,8 @@ void PegInstruction::addSign(const HeadLayout& layout, int peg) {
     const bool isOnTop = HeadLayout::isOnTop(peg);
     const Point middle{layout.middlePegX(), layout.button(peg, SIGN_DISTANCE).y};
 
-    Image& ground = add<Image>(pictures().pegsInstructionsBG()).scaleToHeight(layout.scaled(SIGN_HEIGHT));
+    Image& ground =
+        add<Image>(tunerPictures().pegsInstructionsBG()).scaleToHeight(layout.scaled(SIGN_HEIGHT));
     ground.centerOn(middle);
     ground.setRotation(isOnTop ? 0 : HALF_TURN);
 
@@ -72,7 +69,8 @@ void PegInstruction::addSign(const HeadLayout& layout, int peg) {
     text.setSize(ground.width() - 2 * layout.scaled(SIGN_PADDING), ground.height());
     text.centerOn(middle);
 
-    Image& pointer = add<Image>(pictures().tightItTriangle()).scaleToHeight(layout.scaled(POINTER_HEIGHT));
+    Image& pointer =
+        add<Image>(tunerPictures().tightItTriangle()).scaleToHeight(layout.scaled(POINTER_HEIGHT));
     pointer.centerOn(layout.button(peg, POINTER_DISTANCE));
     pointer.setScale(1, isOnTop ? 1 : -1);
 }
@@ -80,12 +78,12 @@ void PegInstruction::addSign(const HeadLayout& layout, int peg) {
 void PegInstruction::addArrow(const HeadLayout& layout, int peg) {
     Sprite& panel = *_peg->parent();
     _ring = panel.addChild(std::make_unique<Sprite>(), panel.childIndex(*_peg));
-    _ring->add<Image>(pictures().turnTunePegArrowBg())
+    _ring->add<Image>(tunerPictures().turnTunePegArrowBg())
         .scaleToHeight(layout.scaled(CIRCLE_SIZE))
         .centerOn(layout.button(peg));
 
-    auto& arrow =
-        _ring->add<Image>(_tighten ? pictures().pegTurnBlueArrow() : pictures().pegTurnBlueArrowCW());
+    auto& arrow = _ring->add<Image>(_tighten ? tunerPictures().pegTurnBlueArrow()
+                                             : tunerPictures().pegTurnBlueArrowCW());
     arrow.scaleToHeight(layout.scaled(ARROW_SIZE)).centerOn(layout.button(peg));
     rotate(arrow);
 }
@@ -95,9 +93,9 @@ void PegInstruction::addGuide(const HeadLayout& layout, const Advice& advice) {
     const Rect flag = layout.flag(advice.peg);
     addLine(entry, flag.center(), layout.scaled(LINE_THICKNESS));
     addLine({0, advice.lineY}, entry, layout.scaled(LINE_THICKNESS));
-    add<Image>(pictures().blueConnector()).scaleToHeight(layout.scaled(CONNECTOR_SIZE)).centerOn(entry);
+    add<Image>(tunerPictures().blueConnector()).scaleToHeight(layout.scaled(CONNECTOR_SIZE)).centerOn(entry);
 
-    auto& name = add<NameBadge>(NameBadge::Shape::Flag, pictures().chordBlueFlag(), flag.height);
+    auto& name = add<NameBadge>(NameBadge::Shape::Flag, tunerPictures().chordBlueFlag(), flag.height);
     name.setStringName(advice.stringName);
     name.centerOn(flag.center());
 }
@@ -105,7 +103,7 @@ void PegInstruction::addGuide(const HeadLayout& layout, const Advice& advice) {
 void PegInstruction::addLine(Point from, Point to, double thickness) {
     const double dx = to.x - from.x;
     const double dy = to.y - from.y;
-    auto& line = add<Image>(pictures().blueLine());
+    auto& line = add<Image>(tunerPictures().blueLine());
     line.setBounds({from.x, from.y - thickness / 2, std::hypot(dx, dy), thickness});
     line.setTransformOrigin({0, 0.5});
     line.setRotation(std::atan2(dy, dx) * HALF_TURN / std::numbers::pi);

@@ -1,12 +1,11 @@
 #include "ui/player/RedPickSprite.h"
 
-#include "context/AppContext.h"
-#include "ui/theme/IAppAssets.h"
+#include "ui/player/TunerPictures.h"
 
 namespace fretzel {
 
 RedPickSprite::RedPickSprite(Sprite& owner, double pickHeight)
-    : NameBadge(Shape::Pick, AppContext::appAssets()->tunerAssets().redPick(), pickHeight), _owner(owner) {}
+    : NameBadge(Shape::Pick, tunerPictures().redPick(), pickHeight), _owner(owner) {}
 
 void RedPickSprite::addRedLineToOwner(double x, double y, double height) {
     _redGradiant = _owner.add<Image>();
@@ -15,7 +14,7 @@ void RedPickSprite::addRedLineToOwner(double x, double y, double height) {
 }
 
 void RedPickSprite::redLineImg(bool isLeft) {
-    const ITunerAssets& assets = AppContext::appAssets()->tunerAssets();
+    const ITunerAssets& assets = tunerPictures();
     _redGradiant->setTexture(isLeft ? assets.redLineGradiantLeft() : assets.redLineGradiantRight());
 }
 

@@ -5,8 +5,8 @@
 #include "platform/controls/Container.h"
 #include "platform/controls/Label.h"
 #include "ui/player/NameBadge.h"
+#include "ui/player/TunerPictures.h"
 #include "ui/player/TuningText.h"
-#include "ui/theme/IAppAssets.h"
 
 namespace fretzel {
 namespace {
@@ -23,8 +23,7 @@ constexpr double CIRCLE_SIZE = 0.7;
 } // namespace
 
 StrumFlag::StrumFlag(double width) {
-    setSize(width,
-            add<Image>(AppContext::appAssets()->tunerAssets().topBlackFlag()).scaleToWidth(width).height());
+    setSize(width, add<Image>(tunerPictures().topBlackFlag()).scaleToWidth(width).height());
 }
 
 void StrumFlag::addStrum(const std::string& stringName) {
@@ -47,9 +46,7 @@ void StrumFlag::write(const std::string& before, const std::string& stringName, 
     format.size *= std::min(1.0, WORDS_WIDTH * width() / Label(before + after, format).width());
 
     _words->add<Label>(before, format);
-    _words
-        ->add<NameBadge>(NameBadge::Shape::Circle, AppContext::appAssets()->tunerAssets().blueFlatCircle(),
-                         CIRCLE_SIZE * height())
+    _words->add<NameBadge>(NameBadge::Shape::Circle, tunerPictures().blueFlatCircle(), CIRCLE_SIZE * height())
         .setStringName(stringName);
     if (!after.empty())
         _words->add<Label>(after, format);

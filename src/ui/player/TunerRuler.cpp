@@ -7,8 +7,8 @@
 #include "platform/runtime/Numbers.h"
 #include "ui/player/RedPickSprite.h"
 #include "ui/player/Tuner.h"
+#include "ui/player/TunerPictures.h"
 #include "ui/player/TuningText.h"
-#include "ui/theme/IAppAssets.h"
 
 #include <cmath>
 
@@ -30,16 +30,12 @@ constexpr Seconds CENTRING_TIME{1};
 constexpr double CALLOUT_TEXT_SIZE = 1.0 / 50;
 constexpr double CALLOUT_ALPHA = 0.85;
 
-const ITunerAssets& pictures() {
-    return AppContext::appAssets()->tunerAssets();
-}
-
 } // namespace
 
 TunerRuler::TunerRuler(int w, int h)
     : _redPickSprite(add<RedPickSprite>(*this, PICK_HEIGHT * h)),
-      _bluePick(add<NameBadge>(NameBadge::Shape::Pick, pictures().bluePick(), PICK_HEIGHT * h)),
-      _greenPick(add<NameBadge>(NameBadge::Shape::Pick, pictures().greenPick(), PICK_HEIGHT * h)),
+      _bluePick(add<NameBadge>(NameBadge::Shape::Pick, tunerPictures().bluePick(), PICK_HEIGHT * h)),
+      _greenPick(add<NameBadge>(NameBadge::Shape::Pick, tunerPictures().greenPick(), PICK_HEIGHT * h)),
       _pickersCenterX(toInt((w - _bluePick.width()) / 2)),
       _screenCenterX(w / 2) {
     setSize(w, h);
@@ -63,12 +59,12 @@ void TunerRuler::buildScale() {
     const double top = height() - stripHeight;
     const double half = width() / 2;
 
-    add<Image>(pictures().bottomDarkGrayBg()).setBounds({0, top, width(), stripHeight});
+    add<Image>(tunerPictures().bottomDarkGrayBg()).setBounds({0, top, width(), stripHeight});
     _redPickSprite.addRedLineToOwner(_screenCenterX, top + RED_LINE_INSET * height(),
                                      RED_LINE_HEIGHT * height());
-    add<Image>(pictures().sargelStripesLeft()).setBounds({0, top, half, stripHeight});
-    add<Image>(pictures().sargelStripesRight()).setBounds({half, top, half, stripHeight});
-    add<Image>(pictures().centerGreenLine())
+    add<Image>(tunerPictures().sargelStripesLeft()).setBounds({0, top, half, stripHeight});
+    add<Image>(tunerPictures().sargelStripesRight()).setBounds({half, top, half, stripHeight});
+    add<Image>(tunerPictures().centerGreenLine())
         .scaleToHeight(stripHeight)
         .centerOn({half, top + stripHeight / 2});
 }
@@ -168,7 +164,7 @@ void TunerRuler::slide(const Move& move, int x, Seconds time, std::function<void
 }
 
 void TunerRuler::showSuccess(const TunerRulerEndEvent& result) {
-    auto& flash = add<FrameClip>(pictures().whitePic());
+    auto& flash = add<FrameClip>(tunerPictures().whitePic());
     flash.scaleToHeight(FLASH_SCALE * _greenPick.height()).centerOn(_greenPick.bounds().center());
     flash.setLoop(false);
     flash.completed.connect(flash, [&flash] { flash.dispose(); });
