@@ -3,7 +3,7 @@
 // clang-format off
 #include "ui/screens/LoginScreen.h"
 
-// #include "ui/screens/MarketScreen.h"
+#include "ui/screens/MarketScreen.h"
 
 #include "ui/screens/PlayEndScreen.h"
 
@@ -38,7 +38,7 @@ ScreenTable applicationScreens() {
          {NAV_LOGIN_SCREEN, NAV_MARKET_SCREEN}},
         {LOGIN_SCREEN, make<LoginScreen>,
          {NAV_MARKET_SCREEN, NAV_WELCOME_SCREEN}},
-        {MARKET_SCREEN, nullptr,
+        {MARKET_SCREEN, make<MarketScreen>,
          {NAV_SETTINGS_SCREEN, NAV_PLAYER_SCREEN, NAV_WELCOME_SCREEN}},
         {PLAYER_SCREEN, make<PlayerScreen>,
          {NAV_MARKET_SCREEN, NAV_PLAY_END_SCREEN, NAV_WELCOME_SCREEN}},

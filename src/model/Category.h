@@ -25,6 +25,11 @@ public:
         return JsonUtil::optionalText(data(), "definition");
     }
 
+    /// Its courses depend on the user, so they are never cached, and its tab is always in view.
+    [[nodiscard]] bool isPersonal() const {
+        return definition().value_or("").find("user") != std::string::npos;
+    }
+
     [[nodiscard]] int index() const { return JsonUtil::integer(data(), "index", -1); }
     void setIndex(int index) { write("index", index); }
 

@@ -53,6 +53,8 @@ public:
     /// A route that always gives the same answer.
     void serve(std::string urlPart, std::string_view body, int status = 200);
 
+    /// Drops every route; none may have a request waiting for it.
+    void clearRoutes() { _routes.clear(); }
     /// Passes the requests that no route serves to another client.
     void forwardTo(std::unique_ptr<IHttp> client) { _fallback = std::move(client); }
 

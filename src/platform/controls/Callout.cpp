@@ -1,6 +1,7 @@
 #include "platform/controls/Callout.h"
 
 #include "platform/controls/PopupLayer.h"
+#include "platform/controls/Screen.h"
 #include "platform/display/Stage.h"
 
 namespace fretzel {
@@ -26,6 +27,15 @@ double keptWithin(double start, double length, double least, double most) {
 bool fitsTheStage(const Rect& place, Side side) {
     return isAboveOrBelow(side) ? place.y >= 0 && place.bottom() <= stageHeight()
                                 : place.x >= 0 && place.right() <= stageWidth();
+}
+
+/// Where the object is on the stage, or will be once its screen has slid into place.
+Rect restingBounds(const DisplayObject& object) {
+    Rect bounds = object.stageBounds();
+    for (const Sprite* ancestor = object.parent(); ancestor; ancestor = ancestor->parent())
+        if (dynamic_cast<const Screen*>(ancestor))
+            bounds.x -= ancestor->x();
+    return bounds;
 }
 
 } // namespace
@@ -68,7 +78,7 @@ void Callout::arrange() {
     if (!_origin || !isOnStage())
         return;
 
-    const Rect origin = _origin->stageBounds();
+    const Rect origin = restingBounds(*_origin);
     const bool flips =
         !fitsTheStage(placeOn(_side, origin), _side) && fitsTheStage(placeOn(opposite(_side), origin), _side);
     const Side side = flips ? opposite(_side) : _side;

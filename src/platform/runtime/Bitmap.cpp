@@ -124,8 +124,10 @@ Bitmap Bitmap::withGlow(Color color, int radius) const {
     return result;
 }
 
-void Bitmap::draw(const Bitmap& source, Point at) {
-    ShapePainter(writable(), {}).drawImage(toQt(at), source.image());
+void Bitmap::draw(const Bitmap& source, Point at, double alpha) {
+    ShapePainter painter(writable(), {});
+    painter.setOpacity(alpha);
+    painter.drawImage(toQt(at), source.image());
 }
 
 void Bitmap::fillRect(Rect area, Color color, double alpha, double cornerRadius) {

@@ -43,7 +43,7 @@ public:
     /// The picture over its `halo`.
     [[nodiscard]] Bitmap withGlow(Color color, int radius) const;
 
-    void draw(const Bitmap& source, Point at);
+    void draw(const Bitmap& source, Point at, double alpha = 1);
     void fillRect(Rect area, Color color, double alpha = 1, double cornerRadius = 0);
     void fillVerticalGradient(Color top, Color bottom);
     void fillCircle(Point center, double radius, Color color, double alpha = 1);

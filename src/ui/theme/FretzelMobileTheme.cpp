@@ -11,6 +11,7 @@
 #include "platform/controls/TextInput.h"
 #include "platform/controls/ToggleSwitch.h"
 #include "platform/runtime/Runtime.h"
+#include "ui/renderers/CategoryItemBlock.h"
 #include "ui/theme/IAppAssets.h"
 #include "ui/theme/Packaged.h"
 
@@ -146,6 +147,7 @@ void FretzelMobileTheme::registerLooks() {
     setLook<Header>(look(&Self::headerInitializer));
     setLook<Callout>(look(&Self::calloutInitializer));
     setLook<List>(look(&Self::scrollerInitializer));
+    setLook<CategoryItemBlock>(look(&Self::scrollerInitializer));
 }
 
 void FretzelMobileTheme::labelInitializer(Label& label) const {
