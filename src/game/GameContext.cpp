@@ -2,6 +2,7 @@
 
 #include "audio/MP3Player.h"
 #include "context/AppContext.h"
+#include "context/Constants.h"
 #include "platform/runtime/Runtime.h"
 #include "utils/PracticeTimer.h"
 
@@ -10,7 +11,6 @@
 namespace fretzel {
 namespace {
 
-constexpr char STORE_NAME[] = "fretzelAppStorage";
 constexpr char VOLUME_KEY[] = "volume";
 constexpr double DEFAULT_VOLUME = 0.5;
 
@@ -33,7 +33,7 @@ GameStatus& GameContext::getGameStatus() {
 }
 
 IKeyValueStore* GameContext::getLocalStorage() {
-    return Runtime::openStore(STORE_NAME);
+    return Runtime::openStore(Constants::PERSISTENCY_KEY);
 }
 
 double GameContext::storedNumber(const std::string& key, double unset) {

@@ -10,8 +10,6 @@
 namespace fretzel::JsonUtil {
 namespace {
 
-constexpr int MAX_DEPTH = 64;
-
 double spelledNumber(std::string_view text) {
     const std::string digits = Text::trim(text);
     const char* const end = digits.data() + digits.size();
@@ -20,22 +18,6 @@ double spelledNumber(std::string_view text) {
 }
 
 } // namespace
-
-std::optional<Json> parse(std::string_view text) {
-    bool tooDeep = false;
-    const auto withinDepth = [&tooDeep](int depth, Json::parse_event_t, Json&) {
-        tooDeep = tooDeep || depth > MAX_DEPTH;
-        return true;
-    };
-    Json value = Json::parse(text, withinDepth, /*allow_exceptions=*/false);
-    if (tooDeep || value.is_discarded())
-        return std::nullopt;
-    return std::make_optional(std::move(value));
-}
-
-std::string dump(const Json& value) {
-    return value.dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
-}
 
 bool has(const Json& record, std::string_view key) {
     return record.contains(key);

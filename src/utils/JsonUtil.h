@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/JsonText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -14,10 +16,8 @@ using Json = nlohmann::json;
 /// that is no object simply has no keys. A returned reference lives as long as `record`.
 namespace JsonUtil {
 
-/// Absent when `text` is not JSON, or is nested so deeply that copying it could exhaust the stack.
-std::optional<Json> parse(std::string_view text);
-/// Compact JSON text; bytes that are not UTF-8 become U+FFFD.
-std::string dump(const Json& value);
+using JsonText::dump;
+using JsonText::parse;
 
 /// A key whose value is null is present.
 bool has(const Json& record, std::string_view key);

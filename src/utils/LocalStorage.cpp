@@ -1,6 +1,7 @@
 #include "utils/LocalStorage.h"
 
 #include "context/Constants.h"
+#include "game/GameContext.h"
 #include "platform/runtime/Runtime.h"
 #include "utils/JsonUtil.h"
 
@@ -37,7 +38,7 @@ std::map<int, CachedMp3>& mp3Cache() {
 
 /// Null when the store cannot be opened.
 IKeyValueStore* store() {
-    return Runtime::openStore(Constants::PERSISTENCY_KEY);
+    return GameContext::getLocalStorage();
 }
 
 Json read(const char* key) {

@@ -116,7 +116,7 @@ void PlayEndModel::postShare() {
 void PlayEndModel::onShareAnswer(const Json& answer) {
     const std::string error = ServerAnswer::errorCode(answer);
     if (error == BAD_CREDENTIALS) {
-        AppContext::authenticateService()->authenticateFbUser(_share, [this](bool) { afterNewLogin(); });
+        logInAgain();
     } else if (!error.empty() || ServerAnswer::isFailure(answer)) {
         failShare();
     } else {
@@ -124,6 +124,14 @@ void PlayEndModel::onShareAnswer(const Json& answer) {
         AppContext::presenter().showMessagePopup(
             AppContext::getText(Dictionary::MSG_SHARE_POPUP_SHARE_SUCCESS_TXT));
     }
+}
+
+void PlayEndModel::logInAgain() {
+    const auto service = AppContext::authenticateService();
+    // Without a session the user is offered the login, and cancelling that gets no answer.
+    if (!service->isFacebookAuthenticated())
+        _busyIndicator.dispose();
+    service->authenticateFbUser(_share, [this](bool) { afterNewLogin(); });
 }
 
 void PlayEndModel::afterNewLogin() {

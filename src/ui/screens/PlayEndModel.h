@@ -45,6 +45,7 @@ public:
 private:
     void postShare();
     void onShareAnswer(const nlohmann::json& answer);
+    void logInAgain();
     void afterNewLogin();
     void failShare();
 

@@ -156,6 +156,19 @@ TEST_F(PlayEndModelTest, ShareIsRetriedOnceInARunWithTheLessonsOwnScore) {
     EXPECT_EQ(failures, 1);
 }
 
+TEST_F(PlayEndModelTest, CancellingTheNewLoginLeavesNoOverlay) {
+    endLesson(1, 0);
+    social.token = TestBackend::SOCIAL_TOKEN;
+    app.backend.hold(TestBackend::SHARE_SCORE);
+    app.backend.refuse(TestBackend::SHARE_SCORE, BAD_CREDENTIALS);
+    share();
+    social.completeLogout();
+    app.backend.release(TestBackend::SHARE_SCORE);
+    ASSERT_EQ(social.calls.back(), "login email");
+    social.loginCancelled.dispatch();
+    EXPECT_EQ(stage.find<BusyControl>(), nullptr);
+}
+
 TEST_F(PlayEndModelTest, AnswerAfterTheScreenHasGoneIsDropped) {
     endLesson(1, 0);
     social.token = TestBackend::SOCIAL_TOKEN;

@@ -1,14 +1,14 @@
 #include "platform/runtime/desktop/FileStore.h"
 
 #include "platform/runtime/Files.h"
+#include "platform/runtime/JsonText.h"
 #include "platform/runtime/Log.h"
 
 namespace fretzel {
 namespace {
 
-std::string serialize(const nlohmann::json& values) {
-    return values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
+/// Deeper than any answer of the server that is cached in the store.
+constexpr int MAX_DEPTH = 128;
 
 bool setAside(const std::filesystem::path& file) {
     std::error_code error;
@@ -28,8 +28,8 @@ std::unique_ptr<FileStore> FileStore::open(const std::filesystem::path& file) {
         const auto content = Files::read(file);
         if (!content)
             return nullptr;
-        if (auto values = nlohmann::json::parse(*content, nullptr, false); values.is_object())
-            return std::make_unique<FileStore>(file, std::move(values));
+        if (auto values = JsonText::parse(asText(*content), MAX_DEPTH); values && values->is_object())
+            return std::make_unique<FileStore>(file, std::move(*values));
         if (!setAside(file))
             return nullptr;
     }
@@ -37,12 +37,12 @@ std::unique_ptr<FileStore> FileStore::open(const std::filesystem::path& file) {
 }
 
 FileStore::FileStore(std::filesystem::path file, nlohmann::json values)
-    : _file(std::move(file)), _written(serialize(values)) {
+    : _file(std::move(file)), _written(JsonText::dump(values)) {
     _values = std::move(values);
 }
 
 bool FileStore::flush() {
-    auto text = serialize(_values);
+    auto text = JsonText::dump(_values);
     if (text != _written && !Files::write(_file, toBytes(text))) {
         trace("[Store] Cannot write ", _file);
         return false;

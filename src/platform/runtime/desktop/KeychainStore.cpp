@@ -1,5 +1,6 @@
 #include "platform/runtime/desktop/KeychainStore.h"
 
+#include "platform/runtime/JsonText.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/QtConversions.h"
 
@@ -60,7 +61,7 @@ void KeychainStore::whenLoaded(OwnerRef owner, std::function<void()> callback) {
 }
 
 void KeychainStore::finishLoading(const std::string& entry) {
-    const auto changes = std::exchange(_passwords, nlohmann::json::parse(entry, nullptr, false));
+    const auto changes = std::exchange(_passwords, JsonText::parse(entry).value_or(nullptr));
     _passwords.merge_patch(changes); // Also turns an entry that is no object into an empty one.
     _isLoaded = true;
     if (!changes.empty())
@@ -76,7 +77,7 @@ void KeychainStore::save() {
         return;
     }
     auto* job = makeJob<QKeychain::WritePasswordJob>();
-    job->setTextData(toQString(_passwords.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
+    job->setTextData(toQString(JsonText::dump(_passwords)));
     job->start();
 }
 
