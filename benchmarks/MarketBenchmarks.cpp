@@ -31,7 +31,7 @@ public:
         auto& market = _app.screen<MarketScreen>();
         _block = market.add<CategoryItemBlock>(market, market.height(), _category);
         _block->draw();
-        _app.stage->validate();
+        _block->validate();
     }
 
     Task building() {

@@ -1,7 +1,6 @@
 #include "utils/PushPayload.h"
 
 #include "context/AppContext.h"
-#include "model/User.h"
 #include "model/UserCourse.h"
 #include "utils/ApiHelper.h"
 #include "utils/FZAnalytics.h"
@@ -26,8 +25,7 @@ void consume(const OwnerRef& owner, const std::function<void()>& next) {
     }
     Json payload = JsonUtil::toRecord(AppContext::notificationData());
     AppContext::setNotificationData(nullptr);
-    if (const auto user = AppContext::user())
-        payload["email"] = user->email();
+    payload["email"] = AppContext::userEmail();
 
     if (JsonUtil::text(payload, "id").empty()) {
         next();

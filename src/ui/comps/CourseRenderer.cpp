@@ -108,7 +108,8 @@ void CourseRenderer::createBackground() {
     setBackground(Skin::flat(MarketText::WHITE));
     if (const auto url = course().backgroundIconUrl(); url && !url->empty())
         picture("_bg_", *url, width()).load(this, [this](const TexturePtr& texture) {
-            setBackground(Skin::tiled(texture));
+            // The store may hold it at the width of another tile of this course.
+            setBackground(Skin::tiled(texture, width() / texture->width()));
         });
 }
 

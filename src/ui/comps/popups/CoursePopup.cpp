@@ -54,6 +54,10 @@ constexpr double METER_WIDTH_PER_FONT_SIZE = 15;
 constexpr double FLAG_WIDTH = 0.75;
 constexpr double PERCENTAGE_HEIGHT_ON_FLAG = 0.6;
 
+// The start button is an arrow, whose label keeps these fractions of its height from its ends.
+constexpr double BUTTON_POINT_PADDING = 0.75;
+constexpr double BUTTON_TAIL_PADDING = 0.25;
+
 constexpr double COLUMN_PADDING = 10;
 constexpr double SEPARATOR_THICKNESS = 2;
 constexpr double SEPARATOR_PADDING = 5;
@@ -191,8 +195,7 @@ void CoursePopup::addStartButton(Container& column, double rowHeight) {
     auto& button = row.add<Button>(AppContext::getText(Dictionary::BTN_COURSE_POPUP_ACTION_FREE_TXT),
                                    FretzelButtonTheme::MARKET_COURSE_POPUP_BUTTON_BIG);
     button.setSize(contentWidth / 2, rowHeight);
-    // The label keeps clear of the arrow's point.
-    button.setPadding({.right = rowHeight * 0.75, .left = rowHeight * 0.25});
+    button.setPadding({.right = rowHeight * BUTTON_POINT_PADDING, .left = rowHeight * BUTTON_TAIL_PADDING});
     button.triggered.connect(this, [this] { startCourse(); });
 }
 

@@ -37,6 +37,7 @@ constexpr double MESSAGE_SIZE = 0.043;
 constexpr double ROW_TEXT_SIZE = 0.036;
 
 // Fractions of the inner height.
+constexpr double MIDDLE_HEIGHT = 0.77;
 constexpr double HEADING_HEIGHT = 0.2;
 constexpr double MESSAGE_HEIGHT = 0.4;
 constexpr double ROW_HEIGHT = 0.155;
@@ -80,6 +81,7 @@ bool WelcomePopup::hasOffer(const Json& data) {
 
 WelcomePopup::WelcomePopup(const Json& data, const OwnerRef& owner, Callback okCallback)
     : _okCallback(owner.guard(std::move(okCallback))) {
+    setMiddleFraction(MIDDLE_HEIGHT);
     attachVerticalLayout().gap = height() * ROW_GAP;
     _okButton.setHeight(height() * OK_BUTTON_HEIGHT);
     const Json& lastTrack = JsonUtil::object(data, LAST_TRACK);
