@@ -19,6 +19,7 @@ constexpr std::size_t LARGEST_BODY = 512 * 1024;
 /// An open connection holds a thread even while it is idle, and a client opens several.
 constexpr std::size_t THREAD_COUNT = 32;
 constexpr std::size_t REQUESTS_PER_CONNECTION = 1000;
+constexpr int HTTP_BAD_REQUEST = 400;
 constexpr int HTTP_NOT_FOUND = 404;
 constexpr int HTTP_SERVER_ERROR = 500;
 
@@ -28,11 +29,29 @@ void send(Response& response, const nlohmann::json& answer) {
                          "application/json");
 }
 
+/// Runs before a body is read. The library limits only one that is plain and announces its length, and would
+/// take in any other whole, even for a path that it has no route for.
+httplib::Server::HandlerResponse screen(const Request& request, Response& response) {
+    // Answers go out whole. The library would cut one up after its request has taken effect, and copy a
+    // file once for each range. The request is its own variable, and no constant.
+    auto& whole = const_cast<Request&>(request);
+    whole.ranges.clear();
+    whole.headers.erase("Range");
+
+    const bool isLimited = request.has_header("Content-Length") && !request.has_header("Content-Encoding") &&
+                           !request.has_header("Transfer-Encoding");
+    if (isLimited || request.method == "GET" || request.method == "HEAD")
+        return httplib::Server::HandlerResponse::Unhandled;
+    response.status = HTTP_BAD_REQUEST;
+    return httplib::Server::HandlerResponse::Handled;
+}
+
 void configure(httplib::Server& server) {
     server.new_task_queue = [] { return new httplib::ThreadPool(THREAD_COUNT); };
     server.set_tcp_nodelay(true);
     server.set_keep_alive_max_count(REQUESTS_PER_CONNECTION);
     server.set_payload_max_length(LARGEST_BODY);
+    server.set_pre_routing_handler(screen);
     // The library's default, SO_REUSEPORT, would let a second server share a port that is taken.
     server.set_socket_options([](socket_t socket) {
         const int yes = 1;
@@ -71,19 +90,18 @@ void setSessionCookie(Response& response, const std::string& session) {
 }
 
 /// The fields of a form or of an upload. The library's own reading would refuse a form above 8 KiB, such
-/// as a long support mail, and put no limit on a body that is chunked or compressed.
+/// as a long support mail.
 std::optional<httplib::Params> readBody(const Request& request, const httplib::ContentReader& reader) {
     httplib::Params fields;
     std::string form;
     std::string* target = &form;
-    std::size_t size = 0;
     const auto append = [&](const char* data, std::size_t length) {
         target->append(data, length);
-        return (size += length) <= LARGEST_BODY;
+        return true;
     };
     const auto beginPart = [&](const httplib::MultipartFormData& part) {
         target = &fields.emplace(part.name, "")->second;
-        return (size += part.name.size() + 1) <= LARGEST_BODY;
+        return true;
     };
     if (!(request.is_multipart_form_data() ? reader(beginPart, append) : reader(append)))
         return std::nullopt;

@@ -11,14 +11,18 @@ using testing::StartsWith;
 
 using ServerSafetyTest = ServerFixture;
 
-/// The status line for a path sent as it is: an HTTP client would tidy it first.
-std::string rawGet(const std::string& address, const std::string& path) {
+/// The status line for a request sent as it is: an HTTP client would tidy it first.
+std::string rawRequest(const std::string& address, const std::string& request) {
     const QUrl url(address.c_str());
     QTcpSocket socket;
     socket.connectToHost(url.host(), static_cast<quint16>(url.port()));
-    socket.write(("GET " + path + " HTTP/1.1\r\nConnection: close\r\n\r\n").c_str());
+    socket.write(request.c_str());
     EXPECT_TRUE(spinUntil([&] { return socket.canReadLine(); }));
     return socket.readLine().toStdString();
+}
+
+std::string rawGet(const std::string& address, const std::string& path, const std::string& headers = "") {
+    return rawRequest(address, "GET " + path + " HTTP/1.1\r\n" + headers + "\r\n");
 }
 
 TEST_F(ServerSafetyTest, AnswersNothingPersonalWithoutASession) {
@@ -75,6 +79,17 @@ TEST_F(ServerSafetyTest, ThePlainPortServesBackingTracksAndNothingElse) {
                              "/mp3/../../../../../../../../../etc/passwd", "/mp3//etc/passwd", "/chords.txt",
                              "/api/v2/course.json", "/appAssets/generalCourseIcons/default.png"})
         EXPECT_THAT(rawGet(server.mediaAddress(), path), StartsWith("HTTP/1.1 404")) << path;
+}
+
+TEST_F(ServerSafetyTest, ASmallRequestCannotFillTheMemory) {
+    EXPECT_THAT(rawGet(server.mediaAddress(), "/mp3/1010.mp3", "Range: bytes=0-,0-,0-\r\n"),
+                StartsWith("HTTP/1.1 200"));
+    // Bodies of unknown size. Had the server read these, it would have gone on to find no such path.
+    for (const std::string rest : {"Content-Encoding: gzip\r\nContent-Length: 0\r\n\r\n",
+                                   "Transfer-Encoding: chunked\r\n\r\n1\r\na\r\n0\r\n\r\n"})
+        EXPECT_THAT(rawRequest(server.mediaAddress(), "POST /nothing HTTP/1.1\r\n" + rest),
+                    StartsWith("HTTP/1.1 400"))
+            << rest;
 }
 
 TEST_F(ServerSafetyTest, ATakenPortIsAClearError) {

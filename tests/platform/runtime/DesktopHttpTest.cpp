@@ -159,6 +159,18 @@ TEST_F(DesktopHttpTest, OnlyWebAddressesAreFetchedEvenAfterARedirect) {
     EXPECT_TRUE(get(server.url()).isTransportFailure());
 }
 
+TEST_F(DesktopHttpTest, ARedirectSendsAFormAgainOnlyWhenItsStatusAsksForThat) {
+    RawServer target;
+    for (const auto& [status, method] :
+         {std::pair{"302 Found", "GET"}, {"303 See Other", "GET"}, {"307 Temporary Redirect", "POST"}}) {
+        const std::string withoutScheme = target.url("/next?a=%26").substr(std::strlen("http:"));
+        server.answer = reply(status, "", "Location: " + withoutScheme + "\r\n");
+        EXPECT_EQ(send(HttpRequest::post(server.url(), {{"score", "9"}})).text(), "hello") << status;
+        EXPECT_THAT(target.requests.back(), testing::StartsWith(method + std::string(" /next?a=%26 ")));
+        EXPECT_EQ(target.requests.back().ends_with("score=9"), method == std::string("POST")) << status;
+    }
+}
+
 TEST_F(DesktopHttpTest, HttpsNeedsATrustedCertificateForTheRightHostAndNeverStepsDown) {
     RawServer secure(certificate);
     EXPECT_TRUE(get(secure.url()).isTransportFailure());
@@ -201,6 +213,7 @@ TEST_F(DesktopHttpTest, AnEndedOwnerHearsNothingItsDownloadStopsAndItsPostStillA
 
 TEST_F(DesktopHttpTest, CookiesLastAcrossRunsPrivatelyAndGoOnlyWhereTheyBelong) {
     RawServer secure(certificate);
+    RawServer elsewhere;
     const DesktopHttp::Settings settings{.cookieFile = folder.path() / "cookies", .caFile = certificate};
     const auto requestOfNextRun = [&](RawServer& target, const std::string& host = "127.0.0.1") {
         restart(settings);
@@ -219,6 +232,10 @@ TEST_F(DesktopHttpTest, CookiesLastAcrossRunsPrivatelyAndGoOnlyWhereTheyBelong) 
     EXPECT_THAT(requestOfNextRun(secure), HasSubstr("Cookie: session=1; remember=2\r\n"));
     EXPECT_THAT(requestOfNextRun(server), HasSubstr("Cookie: remember=2\r\n"));
     EXPECT_THAT(requestOfNextRun(server, "localhost"), Not(HasSubstr("Cookie")));
+
+    server.answer = redirectTo(elsewhere.url("/", "localhost"));
+    EXPECT_THAT(requestOfNextRun(server), HasSubstr("Cookie"));
+    EXPECT_THAT(elsewhere.requests, testing::ElementsAre(Not(HasSubstr("Cookie"))));
 
     secure.answer = reply("200 OK", "", "Set-Cookie: remember=; Max-Age=0\r\n");
     get(secure.url());

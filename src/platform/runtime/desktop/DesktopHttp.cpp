@@ -13,6 +13,9 @@ namespace {
 
 constexpr int FIRST_REDIRECT_STATUS = 300;
 constexpr int FIRST_ERROR_STATUS = 400;
+/// The two redirects after which a POST is sent again; after the others the new address is only fetched.
+constexpr int TEMPORARY_REDIRECT = 307;
+constexpr int PERMANENT_REDIRECT = 308;
 constexpr int MAX_REDIRECTS = 20;
 constexpr std::chrono::milliseconds OWNER_CHECK_INTERVAL{100};
 
@@ -63,9 +66,20 @@ void reportProgress(QNetworkReply* reply, IHttp::ProgressHandler onProgress) {
 
 } // namespace
 
+/// One request, on its way from address to address. Its handlers can always be called.
+struct DesktopHttp::Transfer {
+    HttpRequest request;
+    QUrl url;
+    OwnerRef owner;
+    ResponseHandler onResponse;
+    ProgressHandler onProgress;
+    int redirectsLeft = MAX_REDIRECTS;
+};
+
 DesktopHttp::DesktopHttp(const Settings& settings) : _cookies(new CookieJar(settings.cookieFile)) {
     _network.setCookieJar(_cookies);
-    _network.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Left to Qt, a redirect would carry the first address's cookies to a host that has none of its own.
+    _network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     _network.setTransferTimeout(static_cast<int>(settings.stallTimeout.count()));
     _network.setAutoDeleteReplies(true);
     if (settings.caFile.empty())
@@ -80,24 +94,44 @@ DesktopHttp::DesktopHttp(const Settings& settings) : _cookies(new CookieJar(sett
 
 void DesktopHttp::send(HttpRequest request, OwnerRef owner, ResponseHandler onResponse,
                        ProgressHandler onProgress) {
-    auto respond = owner.guard([onResponse = std::move(onResponse)](HttpResponse response) {
-        if (onResponse)
-            onResponse(std::move(response));
-    });
+    QUrl url(toQString(request.url));
+    run({std::move(request), std::move(url), owner, owner.guard(std::move(onResponse)),
+         owner.guard(std::move(onProgress))});
+}
+
+void DesktopHttp::run(Transfer transfer) {
     // Addresses come from servers, and Qt would gladly read a "file:" one.
-    const QUrl url(toQString(request.url));
-    if (url.scheme() != "http" && url.scheme() != "https") {
-        QTimer::singleShot(0, &_network, [respond]() mutable { respond(HttpResponse()); });
+    if (transfer.url.scheme() != "http" && transfer.url.scheme() != "https") {
+        QTimer::singleShot(0, &_network, [respond = std::move(transfer.onResponse)] { respond({}); });
         return;
     }
 
-    QNetworkReply* reply = start(url, request);
+    QNetworkReply* reply = start(transfer.url, transfer.request);
+    reportProgress(reply, transfer.onProgress);
+    if (transfer.request.method == HttpRequest::Method::Get)
+        abortWithOwner(reply, transfer.owner);
     QObject::connect(reply, &QNetworkReply::finished, reply,
-                     [reply, respond]() mutable { respond(responseOf(*reply)); });
-    if (onProgress)
-        reportProgress(reply, owner.guard(std::move(onProgress)));
-    if (request.method == HttpRequest::Method::Get)
-        abortWithOwner(reply, std::move(owner));
+                     [this, reply, transfer = std::move(transfer)] { finish(transfer, *reply); });
+}
+
+void DesktopHttp::finish(Transfer transfer, QNetworkReply& reply) {
+    const QUrl location = reply.attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (location.isEmpty() || reply.error() != QNetworkReply::NoError) {
+        transfer.onResponse(responseOf(reply));
+        return;
+    }
+
+    const QUrl target = transfer.url.resolved(location);
+    const bool stepsDown = transfer.url.scheme() == "https" && target.scheme() != "https";
+    if (stepsDown || transfer.redirectsLeft-- == 0) {
+        trace("[Http] Refused a redirect from ", transfer.url.host().toStdString());
+        transfer.onResponse({});
+        return;
+    }
+    if (statusOf(reply) != TEMPORARY_REDIRECT && statusOf(reply) != PERMANENT_REDIRECT)
+        transfer.request.method = HttpRequest::Method::Get;
+    transfer.url = target;
+    run(std::move(transfer));
 }
 
 void DesktopHttp::clearCookies(const std::string& url) {
@@ -106,7 +140,6 @@ void DesktopHttp::clearCookies(const std::string& url) {
 
 QNetworkReply* DesktopHttp::start(const QUrl& url, const HttpRequest& request) {
     QNetworkRequest outgoing(url);
-    outgoing.setMaximumRedirectsAllowed(MAX_REDIRECTS);
     if (_tls)
         outgoing.setSslConfiguration(*_tls);
     if (request.method == HttpRequest::Method::Get)

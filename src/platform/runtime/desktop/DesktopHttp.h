@@ -28,6 +28,11 @@ public:
     void clearCookies(const std::string& url) override;
 
 private:
+    struct Transfer;
+
+    void run(Transfer transfer);
+    /// Follows a redirect, or else gives the answer.
+    void finish(Transfer transfer, QNetworkReply& reply);
     QNetworkReply* start(const QUrl& url, const HttpRequest& request);
 
     std::optional<QSslConfiguration> _tls;
