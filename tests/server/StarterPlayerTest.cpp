@@ -3,7 +3,7 @@
 #include "model/UserCourse.h"
 #include "support/LocalServer.h"
 #include "support/TestPlayer.h"
-#include "ui/comps/popups/TipPopup.h"
+#include "ui/player/LessonResult.h"
 #include "ui/theme/IAppAssets.h"
 #include "utils/ApiHelper.h"
 #include "utils/LoginHelper.h"
@@ -59,6 +59,8 @@ protected:
         answerTo([&](auto done) {
             LoginHelper::createUser(TestBackend::EMAIL, TestBackend::PASSWORD, "Ada", owner, done);
         });
+        answerTo([&](auto done) { LoginHelper::getUserProfile(owner, done); });
+        AppContext::setLeftPlayer(GetParam().setup.leftHanded);
         const Json found = answerTo([&](auto done) { ApiHelper::loadCourse(id, owner, done); });
         AppContext::setCourse(std::make_shared<UserCourse>(found.at("course")));
         answerTo([&](auto done) { ApiHelper::loadTracks(id, owner, done); });
@@ -92,7 +94,7 @@ TEST_P(StarterPlayer, ShowsItsPicturesAndTextsAndScoresWhatIsPlayed) {
     look("due");
     playAlong(firstNote + 1300);
     look("hit");
-    EXPECT_TRUE(AppContext::grpModel().getGRPData().at(0)->isMatched());
+    EXPECT_GT(LessonResult::scorePercentage(), 0);
     stage.pressBack();
     look("list");
 }

@@ -23,8 +23,8 @@ constexpr std::array FAMILIES{
     Family{"RopaSans", "Roboto Condensed", "Roboto Condensed", false},
     Family{"HelveticaNeueLt", "Roboto", "Roboto", false},
     Family{"Helvetica", "Roboto", "Roboto", false},
-    // The script face has no Cyrillic letters.
-    Family{"LouisvilleScript", "Dancing Script", DEVICE_DEFAULT, false},
+    // The script face has no Cyrillic letters. A narrow one stands in, whose justified lines gape less.
+    Family{"LouisvilleScript", "Dancing Script", "Roboto Condensed", false},
 };
 
 } // namespace

@@ -31,7 +31,8 @@ void BackingTrackLoader::request() {
 }
 
 void BackingTrackLoader::abandon() {
-    finish();
+    clearMp3TimeoutObjects();
+    _busy.hide();
     if (const auto player = AppContext::audioPlayer())
         player->kill();
     AppContext::setAudioPlayer(nullptr);
@@ -63,17 +64,12 @@ void BackingTrackLoader::restartWatchdog() {
     Runtime::clock().after(_mp3LoadTimer, STALL_TIME, [this] { mp3timeout(); });
 }
 
-void BackingTrackLoader::startRetrying() {
+void BackingTrackLoader::startRetryTimer() {
     if (!std::exchange(_isRetrying, true))
-        Runtime::clock().every(_retryMp3Timer, RETRY_INTERVAL, [this] { retry(); });
+        Runtime::clock().every(_retryMp3Timer, RETRY_INTERVAL, [this] { retryTimer(); });
 }
 
-void BackingTrackLoader::stopRetrying() {
-    _retryMp3Timer.cancelAll();
-    _isRetrying = false;
-}
-
-void BackingTrackLoader::retry() {
+void BackingTrackLoader::retryTimer() {
     // A player that has failed once never plays again.
     if (const auto player = AppContext::audioPlayer())
         player->kill();
@@ -99,36 +95,40 @@ void BackingTrackLoader::showInternetErrorCallout() {
     _timeoutCallout->setCloseOnTouchOutside(false);
 }
 
-void BackingTrackLoader::finish() {
-    _timeoutCallout.dispose();
+void BackingTrackLoader::stopMp3LoadTimer() {
     _mp3LoadTimer.cancelAll();
-    stopRetrying();
-    _busy.hide();
+    _retryMp3Timer.cancelAll();
+    _isRetrying = false;
+}
+
+void BackingTrackLoader::clearMp3TimeoutObjects() {
+    _timeoutCallout.dispose();
+    stopMp3LoadTimer();
 }
 
 void BackingTrackLoader::mp3LoadProgressHandler(LoadProgress progress) {
     _progressStarted = true;
+    clearMp3TimeoutObjects();
     restartWatchdog();
-    _timeoutCallout.dispose();
-    stopRetrying();
     const auto total = static_cast<double>(progress.bytesTotal);
     showPercent(total > 0 ? toInt(100 * static_cast<double>(progress.bytesLoaded) / total) : 0);
 }
 
 void BackingTrackLoader::mp3LoadCompleteHandler(MP3Player::LoadResult result) {
     if (result == MP3Player::LoadResult::Failed) {
-        startRetrying();
+        startRetryTimer();
         showInternetErrorCallout();
         return;
     }
-    finish();
+    clearMp3TimeoutObjects();
+    _busy.hide();
     ready.dispatch();
 }
 
 void BackingTrackLoader::mp3timeout() {
     showInternetErrorCallout();
     if (!_progressStarted)
-        startRetrying();
+        startRetryTimer();
 }
 
 } // namespace fretzel

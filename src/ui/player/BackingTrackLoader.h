@@ -35,12 +35,13 @@ private:
     void load();
     void showPercent(int percent);
     void restartWatchdog();
-    void startRetrying();
-    void stopRetrying();
-    void retry();
+    void startRetryTimer();
+    void retryTimer();
     void showInternetErrorCallout();
-    /// Takes away the cover and the notice, and stops both timers.
-    void finish();
+    /// Stops both timers.
+    void stopMp3LoadTimer();
+    /// Takes away the notice as well.
+    void clearMp3TimeoutObjects();
 
     void mp3LoadProgressHandler(LoadProgress progress);
     void mp3LoadCompleteHandler(MP3Player::LoadResult result);

@@ -25,7 +25,7 @@ BubbleArea::BubbleArea(double x, double y, double w, double h)
       _effects(add<HitEffects>()),
       _callout(std::make_unique<HitHereCallout>(_targetLine.topPointer())) {
     setBounds({x, y, w, h});
-    _targetLine.setX(_scale.targetX());
+    _targetLine.setX(_scale.targetZoneX());
     enterTunerMode();
     AppContext::grpModel().setNoteLane(this, *this);
 }

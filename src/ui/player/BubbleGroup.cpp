@@ -39,7 +39,7 @@ BubbleGroup::BubbleGroup(const GRPElement& element, const BubbleArt& art, const 
                                 element.getSustain(key) / msPerPixel,
                                 &art.finger(element.getRightHandFingering(key))});
     }
-    drawChordImg(_label, element.getChordLabel(), {double(radius()), strings.height()});
+    drawChordImg(_icq, element.getChordLabel(), {double(radius()), strings.height()});
     setLook(Look::Coming);
 }
 
@@ -49,21 +49,21 @@ void BubbleGroup::show(ElementPassage::Step step, int now) {
     case BubbleAdded:
         // In practice the ring tells that the lesson is waiting.
         if (!GameContext::getGameStatus().isPractice())
-            setLook(Look::Circled);
+            setOnTargetImg();
         break;
     case WaitStarted:
-        setLook(Look::Circled);
+        setOnTargetImg();
         break;
     case Hit:
-        _label.clear();
+        _icq.clear();
         setLook(Look::Hit);
         break;
     case Missed:
-        setLook(Look::Missed);
+        setMiss();
         break;
     case Ringing:
     case RungOut:
-        ring(now, step == Ringing);
+        resizeSustain(now, step == Ringing);
         break;
     case None:
     case SustainAdded:
@@ -81,21 +81,21 @@ std::vector<int> BubbleGroup::stringIndexes() const {
 
 void BubbleGroup::setLook(Look look) {
     _look = look;
-    _numbers.clear();
+    _fontCont.clear();
     if (look != Look::Hit)
         for (const PlayedString& string : _strings)
-            drawNoteLabel(_numbers, look == Look::Missed ? "X" : std::to_string(string.fret), string.middle);
-    layPictures(false);
+            drawNoteLabel(_fontCont, look == Look::Missed ? "X" : std::to_string(string.fret), string.middle);
+    reloadImgCont(false);
 }
 
-void BubbleGroup::ring(int now, bool glowing) {
+void BubbleGroup::resizeSustain(int now, bool glowing) {
     _barStart = radius() + (double(now) - getGEPElement().getTimestamp()) / _msPerPixel;
     _keepsFirstHalf = _look != Look::Hit;
-    layPictures(glowing);
+    reloadImgCont(glowing);
 }
 
-void BubbleGroup::layPictures(bool glowing) {
-    _pictures.clear();
+void BubbleGroup::reloadImgCont(bool glowing) {
+    _imgCont.clear();
     if (_look == Look::Coming)
         layArrow();
     for (const PlayedString& string : _strings) {
@@ -106,7 +106,7 @@ void BubbleGroup::layPictures(bool glowing) {
         const TexturePtr& bubble = _look == Look::Missed    ? art().miss
                                    : _look == Look::Circled ? string.finger->circled
                                                             : string.finger->bubble;
-        _pictures.push_back({bubble, areaAt(string.middle)});
+        _imgCont.push_back({bubble, areaAt(string.middle)});
     }
 }
 
@@ -117,15 +117,14 @@ void BubbleGroup::layArrow() {
     const TexturePtr& arrow = *up ? art().upArrow : art().downArrow;
     const double r = radius();
     const double width = ARROW_WIDTH_RATIO * stageWidth();
-    _pictures.push_back(
-        {arrow, {r - width / 2, -2 * r - 1, width, width * arrow->height() / arrow->width()}});
+    _imgCont.push_back({arrow, {r - width / 2, -2 * r - 1, width, width * arrow->height() / arrow->width()}});
 }
 
 void BubbleGroup::laySustain(const PlayedString& string, bool glowing) {
     const BubbleArt::Sustain& plain = string.finger->plain;
     const double plainHeight = BAR_HEIGHT_RATIO * radius();
     const auto stretch = [&](const TexturePtr& texture, double from, double to, double height) {
-        _pictures.push_back({texture, {from, string.middle - height / 2, to - from, height}});
+        _imgCont.push_back({texture, {from, string.middle - height / 2, to - from, height}});
     };
     if (_keepsFirstHalf)
         stretch(plain.bar, 0, toInt((string.sustain - radius()) / 2), plainHeight);

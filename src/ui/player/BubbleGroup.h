@@ -18,9 +18,9 @@ public:
     void show(ElementPassage::Step step, int now);
 
     /// The pictures, the fret numbers and the chord's name; each comes from a texture of its own.
-    [[nodiscard]] const Tiles& getQB() const { return _pictures; }
-    [[nodiscard]] const Tiles& getFontQB() const { return _numbers; }
-    [[nodiscard]] const Tiles& getLabelQB() const { return _label; }
+    [[nodiscard]] const Tiles& getQB() const { return _imgCont; }
+    [[nodiscard]] const Tiles& getFontQB() const { return _fontCont; }
+    [[nodiscard]] const Tiles& getLabelQB() const { return _icq; }
     /// The rows of the played strings, the low E first.
     [[nodiscard]] std::vector<int> stringIndexes() const;
 
@@ -37,8 +37,10 @@ private:
     };
 
     void setLook(Look look);
-    void ring(int now, bool glowing);
-    void layPictures(bool glowing);
+    void setOnTargetImg() { setLook(Look::Circled); }
+    void setMiss() { setLook(Look::Missed); }
+    void resizeSustain(int now, bool glowing);
+    void reloadImgCont(bool glowing);
     void layArrow();
     void laySustain(const PlayedString& string, bool glowing);
 
@@ -49,9 +51,9 @@ private:
     double _barStart = radius();
     /// The sustain was caught although the note was missed, so its first half stays unplayed.
     bool _keepsFirstHalf = false;
-    Tiles _pictures;
-    Tiles _numbers;
-    Tiles _label;
+    Tiles _imgCont;
+    Tiles _fontCont;
+    Tiles _icq;
 };
 
 } // namespace fretzel

@@ -8,17 +8,17 @@ namespace fretzel {
 BubbleStream::BubbleStream(const LaneScale& scale, const LaneStrings& strings)
     : _scale(scale),
       _strings(strings),
-      _art(*AppContext::appAssets()),
-      _pictures(add<ImageBatch>()),
-      _numbers(add<ImageBatch>()),
-      _labels(add<ImageBatch>()) {}
+      _rightHandTxturea(*AppContext::appAssets()),
+      _imgCont(add<ImageBatch>()),
+      _fontCont(add<ImageBatch>()),
+      _labelCont(add<ImageBatch>()) {}
 
 void BubbleStream::start(const GRPModel::Elements& elements) {
     blank();
     _lesson = std::make_shared<Lesson>(LessonWindow(elements));
-    _lesson->groups.reserve(elements.size());
+    _lesson->itemsToDraw.reserve(elements.size());
     for (const auto& element : elements)
-        _lesson->groups.emplace_back(*element, _art, _strings, _scale.msPerPixel());
+        _lesson->itemsToDraw.emplace_back(*element, _rightHandTxturea, _strings, _scale.msPerPixel());
 }
 
 void BubbleStream::clear() {
@@ -27,7 +27,7 @@ void BubbleStream::clear() {
 }
 
 void BubbleStream::blank() {
-    for (ImageBatch* batch : {&_pictures, &_numbers, &_labels})
+    for (ImageBatch* batch : {&_imgCont, &_fontCont, &_labelCont})
         batch->clear();
 }
 
@@ -39,23 +39,23 @@ void BubbleStream::draw(int now, const StepHandler& onStep) {
     const int radius = Bubble::radius();
     const LessonWindow::Reach reach{_scale.viewTime(), _scale.targetZoneTime(), radius * _scale.msPerPixel()};
     lesson->window.advance(now, reach, [&](std::size_t id, ElementPassage::Step step) {
-        lesson->groups[id].show(step, now);
-        onStep(lesson->groups[id], step);
+        lesson->itemsToDraw[id].show(step, now);
+        onStep(lesson->itemsToDraw[id], step);
     });
 
     blank();
     for (const std::size_t id : lesson->window.inView()) {
-        const BubbleGroup& group = lesson->groups[id];
+        const BubbleGroup& group = lesson->itemsToDraw[id];
         const double ahead = double(group.getGEPElement().getTimestamp()) - now;
         const Point place{double(toInt(_scale.xOf(ahead) - radius)), 0};
-        _pictures.add(group.getQB(), place);
-        _numbers.add(group.getFontQB(), place);
-        _labels.add(group.getLabelQB(), place);
+        _imgCont.add(group.getQB(), place);
+        _fontCont.add(group.getFontQB(), place);
+        _labelCont.add(group.getLabelQB(), place);
     }
 }
 
 const GRPElement* BubbleStream::element(std::size_t id) const {
-    return _lesson && id < _lesson->groups.size() ? &_lesson->groups[id].getGEPElement() : nullptr;
+    return _lesson && id < _lesson->itemsToDraw.size() ? &_lesson->itemsToDraw[id].getGEPElement() : nullptr;
 }
 
 } // namespace fretzel

@@ -33,15 +33,15 @@ public:
 private:
     struct Lesson {
         LessonWindow window;
-        std::vector<BubbleGroup> groups;
+        std::vector<BubbleGroup> itemsToDraw;
     };
 
     const LaneScale& _scale;
     const LaneStrings& _strings;
-    BubbleArt _art;
-    ImageBatch& _pictures;
-    ImageBatch& _numbers;
-    ImageBatch& _labels;
+    BubbleArt _rightHandTxturea;
+    ImageBatch& _imgCont;
+    ImageBatch& _fontCont;
+    ImageBatch& _labelCont;
     std::shared_ptr<Lesson> _lesson;
 };
 

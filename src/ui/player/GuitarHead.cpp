@@ -42,7 +42,7 @@ GuitarHead::GuitarHead(Size panel) : _layout(headBounds(panel)) {
     auto& events = FretzelEvents::dispatcher();
     events.tunerEnd.connect(this, std::bind_front(&GuitarHead::endTunerHandler, this));
     events.tunerRulerEnd.connect(_listening, std::bind_front(&GuitarHead::tunerRulerEndHandler, this));
-    events.stringMarkedY.connect(_listening, [this](const StringMarkedYEvent& event) { _lineY = event.y; });
+    events.stringMarkedY.connect(_listening, std::bind_front(&GuitarHead::stringMarkYHandler, this));
     events.leftPlayerCanvesEndSuccess.connect(this, [this](const LeftCanvasEndEvent& event) {
         if (event.isLast)
             dispose();
@@ -54,7 +54,7 @@ void GuitarHead::addPeg(int peg) {
     clip.stop();
     clip.scaleToHeight(_layout.scaled(PEG_HEIGHT)).centerOn(_layout.button(peg, -BUTTON_OFFSET));
     clip.setRotation(HeadLayout::isOnTop(peg) ? 0 : TURNED_ROUND);
-    _pegs.push_back(&clip);
+    _pegsVec.push_back(&clip);
 }
 
 void GuitarHead::tunerRulerEndHandler(const TunerRulerEndEvent& event) {
@@ -73,7 +73,7 @@ void GuitarHead::tunerRulerEndHandler(const TunerRulerEndEvent& event) {
         return;
     _instruction.dispose();
     _instruction =
-        add<PegInstruction>(_layout, *_pegs.at(std::size_t(event.stringIndex)),
+        add<PegInstruction>(_layout, *_pegsVec.at(std::size_t(event.stringIndex)),
                             PegInstruction::Advice{event.stringIndex, event.stringName, tighten, _lineY});
 }
 

@@ -18,12 +18,13 @@ public:
 
 private:
     void addPeg(int peg);
+    void stringMarkYHandler(const StringMarkedYEvent& event) { _lineY = event.y; }
     void tunerRulerEndHandler(const TunerRulerEndEvent& event);
     void endTunerHandler(const TunerEndEvent& event);
 
     HeadLayout _layout;
     /// By position in the tuning order.
-    std::vector<FZFrameClip*> _pegs;
+    std::vector<FZFrameClip*> _pegsVec;
     Weak<PegInstruction> _instruction;
     /// Where the marked string leaves the lane.
     double _lineY = 0;

@@ -19,12 +19,12 @@ void LaneScale::setViewTime(int viewTime) {
     TargetZone::init(_width, _viewTime);
 }
 
-int LaneScale::targetX() const {
+int LaneScale::targetZoneX() const {
     return toInt(TARGET_X_RATIO * _width);
 }
 
 int LaneScale::targetZoneTime() const {
-    return toInt(msPerPixel() * targetX());
+    return toInt(msPerPixel() * targetZoneX());
 }
 
 } // namespace fretzel

@@ -17,11 +17,11 @@ public:
 
     [[nodiscard]] double msPerPixel() const { return _viewTime / _width; }
     /// Where the target line stands.
-    [[nodiscard]] int targetX() const;
+    [[nodiscard]] int targetZoneX() const;
     /// The lesson time that the stretch left of the target line shows.
     [[nodiscard]] int targetZoneTime() const;
     /// Where something lies that is due in `ahead`.
-    [[nodiscard]] double xOf(double ahead) const { return targetX() + ahead / msPerPixel(); }
+    [[nodiscard]] double xOf(double ahead) const { return targetZoneX() + ahead / msPerPixel(); }
 
 private:
     double _width;

@@ -64,7 +64,7 @@ LaneTuning::LaneTuning(BubbleArea& lane) : Owner(&lane), _lane(lane) {
         if (event.isLast)
             finish();
         else
-            markString(event.stringIndexNext);
+            markNextString(event);
     });
     events.tunerEnd.connect(this, std::bind_front(&LaneTuning::endTunerHandler, this));
 }
@@ -85,18 +85,18 @@ void LaneTuning::markString(int row) {
 }
 
 void LaneTuning::markErrorString(int row) {
-    if (_errorMark || row == _currStringIndex)
+    if (_errorCont || row == _currStringIndex)
         return;
-    _errorMark = _lane.addChild(makeErrorMark(toInt(ERROR_MARK_SIZE * _lane.width())));
-    _errorMark->setPosition(_lane.width() / 2, _lane.rowTop(row) - _errorMark->height() / 2);
-    Runtime::clock().after(*_errorMark, ERROR_MARK_TIME, [mark = _errorMark] { mark.dispose(); });
+    _errorCont = _lane.addChild(makeErrorMark(toInt(ERROR_MARK_SIZE * _lane.width())));
+    _errorCont->setPosition(_lane.width() / 2, _lane.rowTop(row) - _errorCont->height() / 2);
+    Runtime::clock().after(*_errorCont, ERROR_MARK_TIME, [mark = _errorCont] { mark.dispose(); });
 }
 
 void LaneTuning::endTunerHandler(const TunerEndEvent& event) {
     _listening.cancelAll();
     _lane.leaveTunerMode();
     _strum.dispose();
-    _errorMark.dispose();
+    _errorCont.dispose();
     // After the last string the target line waits for the left panel's farewell.
     if (!event.success)
         finish();

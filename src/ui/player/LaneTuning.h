@@ -15,6 +15,7 @@ public:
 
 private:
     void markString(int row);
+    void markNextString(const LeftCanvasEndEvent& event) { markString(event.stringIndexNext); }
     void markErrorString(int row);
     void endTunerHandler(const TunerEndEvent& event);
     void finish();
@@ -22,7 +23,7 @@ private:
     BubbleArea& _lane;
     int _currStringIndex = 0;
     Weak<FrameClip> _strum;
-    Weak<DisplayObject> _errorMark;
+    Weak<DisplayObject> _errorCont;
     /// What the tuner reports, up to the last string.
     Owner _listening{this};
 };

@@ -48,8 +48,8 @@ void LeftPanelTuning::startTuner(bool isTemporal) {
     AppContext::polyphonicProcessor()->setup(true);
     // The run before may still be speaking, or showing its last praise.
     stopVoice();
-    _praise.dispose();
-    _flag.dispose();
+    _successMC.dispose();
+    _blackFlagSprite.dispose();
 
     _tunerListen = false;
     _sIndex = 0;
@@ -59,13 +59,13 @@ void LeftPanelTuning::startTuner(bool isTemporal) {
                                 : Dictionary::BTN_PLAYER_LEFT_CANVAS_SKIP_TUNE_SKIK_TXT));
     _skipTuneBtn.setVisible(true);
 
-    _flag = add<StrumFlag>(FLAG_WIDTH * width());
-    _flag->centerOn({width() - _flag->width() / 2, _skipTuneBtn.bounds().center().y});
+    _blackFlagSprite = add<StrumFlag>(FLAG_WIDTH * width());
+    _blackFlagSprite->centerOn({width() - _blackFlagSprite->width() / 2, _skipTuneBtn.bounds().center().y});
     askFor(Tuner::firstStringName());
     _startMessage = add<MessageDisc>(_discArea, AppContext::getText(Dictionary::TUNER_START_TUNING));
 
     subscribe();
-    Runtime::clock().after(_startVoice, START_VOICE_DELAY, [this] { playStartVoice(); });
+    Runtime::clock().after(_startTuningSoundTimer, START_VOICE_DELAY, [this] { playStartVoice(); });
 }
 
 void LeftPanelTuning::subscribe() {
@@ -76,7 +76,7 @@ void LeftPanelTuning::subscribe() {
 }
 
 void LeftPanelTuning::playStartVoice() {
-    playVoice(AppContext::appAssets()->startTuning(), _startVoice, [this] {
+    playVoice(AppContext::appAssets()->startTuning(), _startTuningSoundTimer, [this] {
         _tunerListen = true;
         _startMessage.dispose();
     });
@@ -88,7 +88,7 @@ void LeftPanelTuning::playVoice(SoundPtr voice, OwnerRef owner, std::function<vo
 }
 
 void LeftPanelTuning::stopVoice() {
-    _startVoice.cancelAll();
+    _startTuningSoundTimer.cancelAll();
     if (const SoundChannelPtr voice = std::exchange(_voice, nullptr))
         voice->stop();
 }
@@ -96,14 +96,14 @@ void LeftPanelTuning::stopVoice() {
 void LeftPanelTuning::askFor(const std::string& stringName) {
     _isHitAgain = false;
     _hitAgainTime = Runtime::clock().now();
-    _flag->addStrum(stringName);
+    _blackFlagSprite->addStrum(stringName);
 }
 
 void LeftPanelTuning::handleFail(const StringTuneFailEvent& event) {
     if (!_tunerListen || _isHitAgain || Runtime::clock().now() - _hitAgainTime <= HIT_AGAIN_DELAY)
         return;
     _isHitAgain = true;
-    _flag->addHitAgain(event.stringName);
+    _blackFlagSprite->addHitAgain(event.stringName);
 }
 
 void LeftPanelTuning::handleRulerEnd(const TunerRulerEndEvent& event) {
@@ -111,7 +111,7 @@ void LeftPanelTuning::handleRulerEnd(const TunerRulerEndEvent& event) {
         return;
     stringTunedSequence(event.stringName, event.stringIndex + 1, Dictionary::TUNER_IS_TUNED_GOOD_JOB,
                         PRAISE_TIME, [this, next = event.nextStringName] {
-                            _praise.dispose();
+                            _successMC.dispose();
                             FretzelEvents::dispatcher().leftPlayerCanvesEndSuccess.dispatch(
                                 {.stringIndexNext = Tuner::rowOf(_sIndex)});
                             askFor(next);
@@ -135,18 +135,18 @@ void LeftPanelTuning::stringTunedSequence(const std::string& stringName, int nex
                                           std::function<void()> onEnd) {
     _startMessage.dispose();
     _sIndex = nextPosition;
-    _flag->setVisible(false);
-    _praise.dispose();
-    _praise = add<MessageDisc>(_discArea, stringName, AppContext::getText(messageKey));
-    _praise->opened.connect(this, [this, showTime, onEnd = std::move(onEnd)] {
-        Runtime::clock().after(*_praise, showTime, onEnd);
+    _blackFlagSprite->setVisible(false);
+    _successMC.dispose();
+    _successMC = add<MessageDisc>(_discArea, stringName, AppContext::getText(messageKey));
+    _successMC->opened.connect(this, [this, showTime, onEnd = std::move(onEnd)] {
+        Runtime::clock().after(*_successMC, showTime, onEnd);
     });
 }
 
 void LeftPanelTuning::finishTuning() {
     _run.cancelAll();
     // The tuner is about to stop its clock, on which a praise that is still opening would hang for good.
-    if (_praise && !_praise->isOpen())
+    if (_successMC && !_successMC->isOpen())
         clear();
     _skipTuneBtn.setVisible(false);
     _skipConfirmation.dispose();
@@ -158,8 +158,8 @@ void LeftPanelTuning::clear() {
     _skipTuneBtn.setVisible(false);
     _skipConfirmation.dispose();
     _startMessage.dispose();
-    _praise.dispose();
-    _flag.dispose();
+    _successMC.dispose();
+    _blackFlagSprite.dispose();
     cleared.dispatch();
 }
 

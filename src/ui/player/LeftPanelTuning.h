@@ -46,9 +46,9 @@ private:
     Rect _discArea;
     Button& _skipTuneBtn;
     Weak<TwoButtonsPopup> _skipConfirmation;
-    Weak<StrumFlag> _flag;
+    Weak<StrumFlag> _blackFlagSprite;
     Weak<MessageDisc> _startMessage;
-    Weak<MessageDisc> _praise;
+    Weak<MessageDisc> _successMC;
     /// The position in the tuning order of the string asked for.
     int _sIndex = 0;
     /// Fails count only once the greeting has been spoken.
@@ -62,7 +62,7 @@ private:
     Owner _listening{this};
     /// The run as a whole, up to the end of the farewell.
     Owner _run{this};
-    Owner _startVoice{this};
+    Owner _startTuningSoundTimer{this};
 };
 
 } // namespace fretzel

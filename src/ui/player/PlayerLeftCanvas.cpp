@@ -123,7 +123,7 @@ void PlayerLeftCanvas::showLessonWidgets() {
 }
 
 double PlayerLeftCanvas::scoreXAt(double edge) const {
-    return edge - _score->width() + _score->paddingRight();
+    return edge - _score->getFormattedWidth() + _score->paddingRight();
 }
 
 } // namespace fretzel

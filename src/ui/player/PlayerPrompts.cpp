@@ -14,7 +14,7 @@ namespace fretzel {
 
 PlayerPrompts::PlayerPrompts(AppScreen& screen, Actions actions)
     : Owner(&screen), _screen(screen), _actions(std::move(actions)) {
-    FretzelEvents::dispatcher().hit.connect(this, [this](const ElementEvent&) { clearMisses(); });
+    FretzelEvents::dispatcher().hit.connect(this, [this](const ElementEvent&) { onHit(); });
     FretzelEvents::dispatcher().miss.connect(this, [this](const ElementEvent&) { onMiss(); });
 }
 

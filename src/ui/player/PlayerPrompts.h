@@ -37,6 +37,7 @@ public:
     void stop() { retire(); }
 
 private:
+    void onHit() { clearMisses(); }
     void onMiss();
     void showTenMisses();
     void okCallback();

@@ -70,8 +70,8 @@ void PlayerRightCanvas::drawFrets(int minFret, int maxFret) {
 }
 
 void PlayerRightCanvas::startTuner() {
-    _head.dispose();
-    _head = add<GuitarHead>(Size{_builtBounds.width, _builtBounds.height});
+    _tunerContainer.dispose();
+    _tunerContainer = add<GuitarHead>(Size{_builtBounds.width, _builtBounds.height});
 }
 
 } // namespace fretzel

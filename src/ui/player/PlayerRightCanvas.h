@@ -37,7 +37,7 @@ private:
     Fretboard& _fretboard;
     Sprite& _fretNumbers;
     Image& _hand;
-    Weak<GuitarHead> _head;
+    Weak<GuitarHead> _tunerContainer;
     std::pair<int, int> _frets{-1, -1};
     bool _isMinimized = false;
 };

@@ -16,6 +16,7 @@ public:
     /// Goes back to 0 for another run of a lesson.
     void reset();
 
+    [[nodiscard]] double getFormattedWidth() const { return width(); }
     /// How far the panel's right end is meant to slip under what lies beside it.
     [[nodiscard]] int paddingRight() const;
 

@@ -91,7 +91,7 @@ Tuner::Tuner() : _clock(runningClock.lock()), _sums(sumsFor(AppContext::platform
 
     auto& events = FretzelEvents::dispatcher();
     events.sendTunerObj.connect(this, [this](const TunerObjEvent& event) { setTunerObj(event.tunerObject); });
-    events.leftPlayerCanvesEndSuccess.connect(this, [this](const LeftCanvasEndEvent&) { _listen = true; });
+    events.leftPlayerCanvesEndSuccess.connect(this, [this](const LeftCanvasEndEvent&) { listenHandler(); });
 }
 
 Tuner::~Tuner() {
@@ -119,7 +119,7 @@ void Tuner::stop() {
 
 Tuner::Sums Tuner::sumsFor(const std::string& platform) {
     const int factor = platform == "WEB" ? 4 : platform == Constants::PLATFORM_AND ? 3 : 1;
-    return {.wrongNote = 3 * factor, .wrongFreq = 2 * factor, .rightNoteRightFreq = 6 * factor};
+    return {.wrongNoteSum = 3 * factor, .wrongFreqSum = 2 * factor, .rightNoteRightFreqSum = 6 * factor};
 }
 
 const std::string& Tuner::currentName() const {
@@ -160,7 +160,7 @@ void Tuner::handleTuneFrame(const TuneObj& reading) {
 }
 
 void Tuner::handleRightNoteWrongFreq(double hz, double reqHz) {
-    if (++_wrightNoteWrongFreqCount < _sums.wrongFreq && !_newString)
+    if (++_wrightNoteWrongFreqCount < _sums.wrongFreqSum && !_newString)
         return;
     _newString = false;
     _wrightNoteWrongFreqCount = 0;
@@ -169,7 +169,7 @@ void Tuner::handleRightNoteWrongFreq(double hz, double reqHz) {
     auto& events = FretzelEvents::dispatcher();
     events.stringTuneFail.dispatch(
         {.stringIndex = _stringIndex, .stringName = currentName(), .reqHz = reqHz, .hz = hz});
-    events.stringInTune.dispatch({.iteration = 0, .total = _sums.rightNoteRightFreq});
+    events.stringInTune.dispatch({.iteration = 0, .total = _sums.rightNoteRightFreqSum});
 }
 
 void Tuner::handleWrongNote(const TuneObj& reading) {
@@ -178,7 +178,7 @@ void Tuner::handleWrongNote(const TuneObj& reading) {
         return;
     _wrongNoteCount = row == _wrongNoteStringIndex ? _wrongNoteCount + 1 : 0;
     _wrongNoteStringIndex = row;
-    if (_wrongNoteCount < _sums.wrongNote)
+    if (_wrongNoteCount < _sums.wrongNoteSum)
         return;
     _wrongNoteStringIndex.reset();
     FretzelEvents::dispatcher().stringMarkError.dispatch({*row});
@@ -186,10 +186,10 @@ void Tuner::handleWrongNote(const TuneObj& reading) {
 
 void Tuner::handleRightNoteRightFreq(double reqHz) {
     FretzelEvents::dispatcher().stringInTune.dispatch({.iteration = _wrightNoteWrightFreqCount,
-                                                       .total = _sums.rightNoteRightFreq,
+                                                       .total = _sums.rightNoteRightFreqSum,
                                                        .stringName = currentName(),
                                                        .stringIndex = _stringIndex});
-    if (++_wrightNoteWrightFreqCount == _sums.rightNoteRightFreq)
+    if (++_wrightNoteWrightFreqCount == _sums.rightNoteRightFreqSum)
         finishString(reqHz);
 }
 

@@ -52,9 +52,9 @@ public:
 private:
     /// How many readings of a kind it takes before the tuner reports them.
     struct Sums {
-        int wrongNote;
-        int wrongFreq;
-        int rightNoteRightFreq;
+        int wrongNoteSum;
+        int wrongFreqSum;
+        int rightNoteRightFreqSum;
     };
 
     [[nodiscard]] static Sums sumsFor(const std::string& platform);
@@ -62,6 +62,7 @@ private:
     [[nodiscard]] const std::string& currentName() const;
     [[nodiscard]] std::optional<int> rowHeard(const TuneObj& reading) const;
     void setTunerObj(const TuneObj& reading);
+    void listenHandler() { _listen = true; }
     void handleTuneFrame(const TuneObj& reading);
     void handleRightNoteWrongFreq(double hz, double reqHz);
     void handleWrongNote(const TuneObj& reading);

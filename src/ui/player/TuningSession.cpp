@@ -44,18 +44,23 @@ void TuningSession::begin(bool isTemporal) {
 
     // After the views, so that they have tidied up by the time the tuner and its clock are stopped.
     auto& events = FretzelEvents::dispatcher();
-    events.tunerEnd.connect(_run, [this](const TunerEndEvent& event) {
-        // After the last string the left panel's closing sequence still has to run.
-        if (!event.success)
-            end(!event.navToMarket);
-    });
-    events.leftPlayerCanvesEndSuccess.connect(_run, [this](const LeftCanvasEndEvent& event) {
-        if (event.isLast)
-            end(true);
-    });
+    events.tunerEnd.connect(_run, std::bind_front(&TuningSession::endTunerHandler, this));
+    events.leftPlayerCanvesEndSuccess.connect(
+        _run, std::bind_front(&TuningSession::leftPlayerCanvesEndSuccess, this));
 
     _busy.hide();
     started.dispatch();
+}
+
+void TuningSession::endTunerHandler(const TunerEndEvent& event) {
+    // After the last string the left panel's closing sequence still has to run.
+    if (!event.success)
+        end(!event.navToMarket);
+}
+
+void TuningSession::leftPlayerCanvesEndSuccess(const LeftCanvasEndEvent& event) {
+    if (event.isLast)
+        end(true);
 }
 
 void TuningSession::end(bool isDone) {

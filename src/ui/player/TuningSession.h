@@ -8,6 +8,8 @@ namespace fretzel {
 class PlayerLeftCanvas;
 class PlayerRightCanvas;
 class TunerRuler;
+struct LeftCanvasEndEvent;
+struct TunerEndEvent;
 
 /// The guided tunings of one player screen: it loads the tuner's pictures, puts the tuner, its meter and the
 /// side panels to work, and clears up when the tuning is finished, skipped or left.
@@ -31,6 +33,8 @@ public:
 
 private:
     void begin(bool isTemporal);
+    void endTunerHandler(const TunerEndEvent& event);
+    void leftPlayerCanvesEndSuccess(const LeftCanvasEndEvent& event);
     void end(bool isDone);
 
     /// No tuning has been finished or skipped in this run of the application.

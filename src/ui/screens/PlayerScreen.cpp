@@ -68,7 +68,7 @@ PlayerScreen::PlayerScreen()
       _header(add<PlayerHeader>()),
       _content(add<Sprite>()),
       _leftPanel(_content.add<PlayerLeftCanvas>(0, panelTop(), leftPanelWidth(), panelHeight(),
-                                                [this] { return _rightPanel.toggle(); })),
+                                                [this] { return toggleRightSide(); })),
       _rightPanel(_content.add<PlayerRightCanvas>(leftPanelWidth(), panelTop(),
                                                   stageWidth() - leftPanelWidth(), panelHeight())),
       _timeBar(_content.add<PlayerBottomCanvas>(stageWidth(), std::trunc(TIME_BAR_HEIGHT * stageHeight()))),
@@ -84,7 +84,7 @@ PlayerScreen::PlayerScreen()
     _rightBackdrop.setBounds(_rightPanel.builtBounds());
     _dimmer.setSize(stageWidth(), stageHeight());
     _dimmer.blockTouches();
-    setListOpen(true);
+    startModal();
 
     connectHeader();
     connectCollaborators();
@@ -92,7 +92,7 @@ PlayerScreen::PlayerScreen()
     setBackButtonHandler(OwnerRef(_visit).guard([this] { backButton(); }));
     const auto& platformHooks = AppContext::screenNativeBehaviourFunctionMap();
     if (const auto hooks = platformHooks.find(ID); hooks != platformHooks.end())
-        hooks->second.subscribeDeactivate(_visit, [this] { pauseLesson(); });
+        hooks->second.subscribeDeactivate(_visit, [this] { onHomePressed(); });
 }
 
 void PlayerScreen::connectHeader() {
@@ -108,10 +108,10 @@ void PlayerScreen::connectHeader() {
 
 void PlayerScreen::connectCollaborators() {
     _loader.ready.connect(_visit, [this] { startPlayback(); });
-    _loader.soundComplete.connect(_visit, [this] { finishLesson(); });
+    _loader.soundComplete.connect(_visit, [this] { mp3SoundCompleteHandler(); });
     _tuning.started.connect(_visit, [this] {
         _timeBar.startTuner();
-        setListOpen(false);
+        endModel();
     });
     _tuning.ended.connect(_visit, [this](bool isDone) { onTuningEnded(isDone); });
 }
@@ -139,7 +139,7 @@ void PlayerScreen::setListOpen(bool open) {
 
 void PlayerScreen::showLessonMenu() {
     pauseLesson();
-    setListOpen(true);
+    startModal();
     _header.closeCallouts();
     _lane.hideHitHereCallout();
 }
@@ -155,7 +155,7 @@ void PlayerScreen::backToLessonList() {
 
 void PlayerScreen::preLesson() {
     _prompts.clearMisses();
-    setListOpen(false);
+    endModel();
     _lane.initBlastClips();
     startLesson();
 }
@@ -239,7 +239,12 @@ void PlayerScreen::restartLesson(int tempo) {
     _header.setPlaying(true);
 }
 
-void PlayerScreen::finishLesson() {
+void PlayerScreen::stopMp3Loading() {
+    _loader.abandon();
+    resetLesson();
+}
+
+void PlayerScreen::mp3SoundCompleteHandler() {
     _isInLesson = false;
     stop();
     LessonResult::submit(_header.tempoText());
@@ -250,15 +255,22 @@ void PlayerScreen::finishLesson() {
 void PlayerScreen::togglePlay() {
     if (!AppContext::audioPlayer() || _tuning.isTuner())
         return;
-    if (LessonPlayback::isRunning()) {
-        pauseLesson();
-        AppContext::polyphonicProcessor()->stop();
-        _prompts.stopNoInputTimer();
-    } else {
-        resumeLesson();
+    if (setAndRetIsPlay()) {
         AppContext::polyphonicProcessor()->start();
         _prompts.startNoInputTimer();
+    } else {
+        AppContext::polyphonicProcessor()->stop();
+        _prompts.stopNoInputTimer();
     }
+}
+
+bool PlayerScreen::setAndRetIsPlay() {
+    const bool isPlay = !LessonPlayback::isRunning();
+    if (isPlay)
+        resumeLesson();
+    else
+        pauseLesson();
+    return isPlay;
 }
 
 void PlayerScreen::rewind() {
@@ -301,10 +313,8 @@ void PlayerScreen::onTuningEnded(bool isDone) {
 }
 
 void PlayerScreen::backButton() {
-    if (_loader.isLoading() || _tuning.isLoading()) {
-        _loader.abandon();
-        resetLesson();
-    }
+    if (_loader.isLoading() || _tuning.isLoading())
+        stopMp3Loading();
     if (_prompts.dismiss())
         return;
     // A running tuning ends on the list, from which the same press leads on to the market.
@@ -336,6 +346,10 @@ void PlayerScreen::stop() {
     _tuning.leave();
     _header.closeCallouts();
     _lane.hideHitHereCallout(true);
+}
+
+bool PlayerScreen::toggleRightSide() {
+    return _rightPanel.toggle();
 }
 
 void PlayerScreen::unfoldRightPanel() {

@@ -33,6 +33,8 @@ private:
     // The lesson list.
     [[nodiscard]] bool isListOpen() const;
     void setListOpen(bool open);
+    void startModal() { setListOpen(true); }
+    void endModel() { setListOpen(false); }
     void showLessonMenu();
     void backToLessonList();
 
@@ -45,10 +47,17 @@ private:
     void resumeLesson();
     void resetLesson() override;
     void restartLesson(int tempo);
-    void finishLesson();
+    /// Gives up whatever is loading, and the lesson with it.
+    void stopMp3Loading();
+    /// The end of the backing track is the end of the lesson.
+    void mp3SoundCompleteHandler();
+    /// The application has gone to the background.
+    void onHomePressed() { pauseLesson(); }
 
     // The header's controls.
     void togglePlay();
+    /// Pauses a lesson that runs or resumes one that stands, and answers whether it runs now.
+    bool setAndRetIsPlay();
     void rewind();
     void changeTempo(int newTempo, int tempoLabel);
     void refreshTempoLabel() override;
@@ -63,6 +72,8 @@ private:
     /// Silences the lesson for good. The screen stays up, deaf, while the next one's pictures load.
     void stop();
 
+    /// Answers whether the right panel is folded away now.
+    bool toggleRightSide();
     void unfoldRightPanel();
 
     /// Keeps the right panel's place covered while the panel is folded away.
