@@ -4,7 +4,10 @@
 #include "model/UserTrack.h"
 #include "support/PlayIntoMicrophone.h"
 #include "ui/player/BubbleStream.h"
+#include "ui/player/GlowingImage.h"
 #include "ui/player/HitEffects.h"
+#include "ui/player/LaneStrings.h"
+#include "ui/player/TargetLine.h"
 #include "ui/theme/FretzelButtonTheme.h"
 #include "utils/FretzelEvents.h"
 
@@ -65,6 +68,26 @@ TEST_F(NoteLaneTest, ANoteGlidesEvenlyOverTheLineAndLeavesMissed) {
     EXPECT_THAT(numbers(), SizeIs(1));
     waitUntil(4130);
     EXPECT_THAT(drawn("bubble_MISS"), IsEmpty());
+}
+
+TEST_F(NoteLaneTest, TheLineGlowsWhileANoteIsDueAndAHitFlashesItsString) {
+    play("2000 3{0}");
+    const GlowingImage& glow = *stage.find<TargetLine>()->descendants<GlowingImage>().at(0);
+    const auto lit = [all = stage.find<LaneStrings>()->descendants<GlowingImage>()] {
+        return std::ranges::count_if(all, [](const GlowingImage* image) { return image->alpha() > 0.5; });
+    };
+    const auto strings = lit();
+    waitUntil(1800);
+    EXPECT_EQ(glow.alpha(), 0);
+    waitUntil(2100);
+    EXPECT_GT(glow.alpha(), 0.9);
+
+    hit(0);
+    stage.advance(400);
+    EXPECT_NEAR(glow.alpha(), 0.1, 0.01);
+    EXPECT_EQ(lit(), strings + 1);
+    stage.advance(600);
+    EXPECT_EQ(lit(), strings);
 }
 
 TEST_F(NoteLaneTest, AHitChordGivesWayToBlastsOnTheNextFrame) {

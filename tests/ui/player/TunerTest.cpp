@@ -80,6 +80,17 @@ TEST_F(TunerTest, ForgivesFiveStrayReadingsButNotSix) {
     EXPECT_EQ(inTune.back().iteration, READINGS_TO_TUNE - 1);
 }
 
+TEST_F(TunerTest, ThePlatformDecidesHowLongAStringMustStayInTune) {
+    for (const auto& [platform, readings] : {std::pair{"WEB", 24}, {"other", 6}}) {
+        AppContext::setPlatform(platform);
+        startAt(0);
+        sendReadings(LOW_E, readings - 1);
+        EXPECT_TRUE(successes.empty()) << platform;
+        sendReadings(LOW_E);
+        EXPECT_EQ(successes.size(), 1u) << platform;
+    }
+}
+
 TEST_F(TunerTest, JudgesOnlyWhileAStringIsAskedFor) {
     tuner.emplace();
     sendReadings(70);
