@@ -1,4 +1,5 @@
 #include "FretzelApp_Android.h"
+#include "platform/controls/ControlListing.h"
 #include "platform/display/Application.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Runtime.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     const ScreenInfo screen = Runtime::system().screen();
     Stage stage({static_cast<double>(screen.width), static_cast<double>(screen.height)}, "Fretzel");
     stage.setIcon(Packaged::embeddedPicture("pictures/splash_fretzel.png"));
+    stage.diagnosticKeyPressed.connect(stage, [&stage] { traceShownControls(stage); });
 
     const FretzelApp_Android entry;
     stage.show();

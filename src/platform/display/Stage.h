@@ -38,6 +38,8 @@ public:
     /// Sent for every touch, with its place on the stage, before any object hears of it.
     Signal<Point> touchBegan;
     Signal<> backKeyPressed;
+    /// F12, which asks for diagnostic lines.
+    Signal<> diagnosticKeyPressed;
     /// The application has gone to the background: its window has lost the focus.
     Signal<> deactivated;
 

@@ -14,6 +14,13 @@ namespace {
 /// The most of the desktop that the window takes when it opens, and the least of the stage's size.
 constexpr double MAX_DESKTOP_SHARE = 0.92;
 constexpr double MIN_SCALE = 0.4;
+
+/// Null for the keys that are left to the text inputs.
+Signal<>* signalOfKey(Stage& stage, int key) {
+    if (key == Qt::Key_Escape || key == Qt::Key_Back)
+        return &stage.backKeyPressed;
+    return key == Qt::Key_F12 ? &stage.diagnosticKeyPressed : nullptr;
+}
 } // namespace
 
 /// Holds the stage, scaled to the window. Qt polishes it ahead of a frame: the moment to arrange.
@@ -67,10 +74,9 @@ QQuickItem& StageWindow::createItem(const QByteArray& declaration, QQuickItem& p
 bool StageWindow::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
-        if (const auto* key = static_cast<QKeyEvent*>(event);
-            key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) {
-            if (!key->isAutoRepeat())
-                _stage.backKeyPressed.dispatch();
+        if (Signal<>* pressed = signalOfKey(_stage, static_cast<QKeyEvent*>(event)->key())) {
+            if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
+                pressed->dispatch();
             return true;
         }
         break;

@@ -6,6 +6,7 @@
 #include "game/GameContext.h"
 #include "model/UserCourse.h"
 #include "model/UserTrack.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Text.h"
 #include "ui/theme/IAppAssets.h"
@@ -194,6 +195,7 @@ void Tuner::handleRightNoteRightFreq(double reqHz) {
 }
 
 void Tuner::finishString(double reqHz) {
+    trace("[Tuner] ", currentName(), " is in tune");
     StringTuneSuccessEvent success{.reqHz = reqHz,
                                    .stringIndex = _stringIndex,
                                    .stringName = currentName(),
