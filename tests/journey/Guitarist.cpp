@@ -44,8 +44,8 @@ public:
                                     .prebuf = BYTES_PER_MS,
                                     .minreq = DEFAULT,
                                     .fragsize = 10 * BYTES_PER_MS};
-        _stream.reset(
-            pa_simple_new(nullptr, "guitarist", direction, device, device, &format, nullptr, &buffer, nullptr));
+        _stream.reset(pa_simple_new(nullptr, "guitarist", direction, device, device, &format, nullptr,
+                                    &buffer, nullptr));
         check(_stream ? 0 : -1);
     }
 
