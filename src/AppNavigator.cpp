@@ -51,8 +51,6 @@ IAppAssets::UrlsByName playerPicturesOf(const UserCourse& course) {
 
 AppNavigator::AppNavigator(ScreenTable screens) {
     for (ScreenEntry& entry : screens) {
-        if (!entry.make)
-            continue;
         addScreen(entry.id, [this, entry] {
             auto screen = entry.make();
             screen->navigationRequested.connect(
@@ -92,12 +90,12 @@ void AppNavigator::welcomeRoad(NavigationData data) {
     if (!LocalStorage::sawPreWelcome()) {
         AppContext::analytics().track("Start app");
         AppContext::authenticateService()->publishFacebookAddInstall();
-        show(ScreenId::PRE_WELCOME_SCREEN);
+        showScreen(ScreenId::PRE_WELCOME_SCREEN);
     } else if (data.logout) {
         assets().createLoginAtlas(this, [this, data] { logOut(data.forgetLogin); });
     } else {
         assets().createLoginAtlas(this, [this] {
-            show(ScreenId::WELCOME_SCREEN);
+            showScreen(ScreenId::WELCOME_SCREEN);
             AppContext::presenter().postLoad();
             assets().removeTexture(IAppAssets::PRE_WELCOME_TEXTURE);
         });
@@ -114,19 +112,19 @@ void AppNavigator::logOut(bool forgetLogin) {
             LocalStorage::clearLoginData();
         }
         clearSession();
-        withAtlas(AtlasFamily::Login, [this] { show(ScreenId::WELCOME_SCREEN); });
+        withAtlas(AtlasFamily::Login, [this] { showScreen(ScreenId::WELCOME_SCREEN); });
     });
 }
 
 void AppNavigator::loginRoad() {
     AppContext::setUser(nullptr);
-    show(ScreenId::LOGIN_SCREEN);
+    showScreen(ScreenId::LOGIN_SCREEN);
 }
 
 void AppNavigator::settingsRoad() {
     if (activeScreenId() == ScreenId::SETTINGS_SCREEN)
         clearScreen();
-    show(ScreenId::SETTINGS_SCREEN);
+    showScreen(ScreenId::SETTINGS_SCREEN);
 }
 
 void AppNavigator::marketRoad(bool isLogin) {
@@ -163,7 +161,7 @@ void AppNavigator::enterMarket(bool isLogin) {
         withAtlas(AtlasFamily::Market, [this] {
             // A logout that has overtaken this road has the last word.
             if (AppContext::user())
-                show(ScreenId::MARKET_SCREEN);
+                showScreen(ScreenId::MARKET_SCREEN);
         });
     };
     const auto user = AppContext::user();
@@ -203,7 +201,7 @@ void AppNavigator::enterPlayer() {
     assets().loadCustomUi(urls, this, [this](const IAppAssets::TexturesByName&) {
         withAtlas(AtlasFamily::Player, [this] {
             if (AppContext::course())
-                show(ScreenId::PLAYER_SCREEN);
+                showScreen(ScreenId::PLAYER_SCREEN);
         });
     });
 }
@@ -215,7 +213,7 @@ void AppNavigator::resultsRoad() {
         // A road to the market that has overtaken this one has cleared the lesson, and shows its screen next.
         if (!AppContext::track())
             return;
-        show(ScreenId::PLAY_END_SCREEN);
+        showScreen(ScreenId::PLAY_END_SCREEN);
         AppContext::presenter().postLoad();
     });
 }
@@ -225,11 +223,6 @@ void AppNavigator::withAtlas(AtlasFamily family, std::function<void()> next) {
         next();
     else
         assets().createAtlas(family, this, std::move(next));
-}
-
-void AppNavigator::show(std::string_view id) {
-    if (hasScreen(id))
-        showScreen(id);
 }
 
 } // namespace fretzel

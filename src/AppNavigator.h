@@ -31,7 +31,6 @@ private:
 
     /// Runs `next` once the family is held: at once when it is.
     void withAtlas(AtlasFamily family, std::function<void()> next);
-    void show(std::string_view id);
 };
 
 } // namespace fretzel

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     const auto devices = installDesktopRuntime();
     const ScreenInfo screen = Runtime::system().screen();
     Stage stage({static_cast<double>(screen.width), static_cast<double>(screen.height)}, "Fretzel");
-    stage.setIcon(Packaged::embeddedPicture("pictures/splash_fretzel.png"));
+    stage.setIcon(Packaged::embeddedPicture("pictures/icon.png"));
     stage.diagnosticKeyPressed.connect(stage, [&stage] { traceShownControls(stage); });
 
     const FretzelApp_Android entry;

@@ -4,11 +4,6 @@
 
 namespace fretzel::test {
 
-AppSetup AccountTest::withoutMarket(AppSetup setup) {
-    std::ranges::find(setup.screens, ScreenId::MARKET_SCREEN, &ScreenEntry::id)->make = nullptr;
-    return setup;
-}
-
 void AccountTest::fill(const std::vector<std::string>& values) {
     const std::vector<TextInput*> inputs = stage.findAll<TextInput>();
     ASSERT_GE(inputs.size(), values.size());

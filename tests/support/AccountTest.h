@@ -14,7 +14,7 @@ class AccountTest : public testing::Test, protected DictionaryKeys {
 protected:
     using Account = AppSetup::Account;
 
-    explicit AccountTest(AppSetup setup) : app(withoutMarket(std::move(setup))) {}
+    explicit AccountTest(const AppSetup& setup) : app(setup.without(ScreenId::MARKET_SCREEN)) {}
 
     static std::string text(std::string_view key) { return AppContext::getText(key); }
     bool shows(std::string_view key) { return stage.shows(text(key)); }
@@ -41,9 +41,6 @@ protected:
     TestStage& stage = app.stage;
     TestBackend& backend = app.backend;
     TestHttp& http = app.runtime.http();
-
-private:
-    static AppSetup withoutMarket(AppSetup setup);
 };
 
 } // namespace fretzel::test

@@ -13,9 +13,27 @@ namespace {
 
 class BlankScreen final : public AppScreen {};
 
+std::unique_ptr<AppScreen> makeBlankScreen() {
+    return std::make_unique<BlankScreen>();
+}
+
 constexpr Milliseconds SETTLE_TIME = ScreenNavigator::SLIDE_TIME + Milliseconds(50);
 
 } // namespace
+
+AppSetup AppSetup::withOnly(std::string_view id) const {
+    AppSetup setup = *this;
+    for (ScreenEntry& entry : setup.screens)
+        if (entry.id != id)
+            entry.make = makeBlankScreen;
+    return setup;
+}
+
+AppSetup AppSetup::without(std::string_view id) const {
+    AppSetup setup = *this;
+    std::ranges::find(setup.screens, id, &ScreenEntry::id)->make = makeBlankScreen;
+    return setup;
+}
 
 TestApp::TestApp(AppSetup setup)
     : runtime(setup.device), backend(runtime), stage(runtime), _screens(std::move(setup.screens)) {
@@ -28,9 +46,7 @@ TestApp::TestApp(AppSetup setup)
         LocalStorage::setLoginRegular({TestBackend::EMAIL, TestBackend::PASSWORD});
     }
     for (ScreenEntry& entry : _screens)
-        entry.make = [this, make = entry.make]() -> std::unique_ptr<AppScreen> {
-            return make && !_blankScreens ? make() : std::make_unique<BlankScreen>();
-        };
+        entry.make = [this, make = entry.make] { return _blankScreens ? makeBlankScreen() : make(); };
 }
 
 void TestApp::launch() {

@@ -19,6 +19,11 @@ struct AppSetup {
     std::string locale = "en_us";
     bool leftHanded = false;
     ScreenTable screens = applicationScreens();
+
+    /// The same setup with blank screens in place of all but the one of `id`.
+    [[nodiscard]] AppSetup withOnly(std::string_view id) const;
+    /// The same setup with a blank screen in place of the one of `id`.
+    [[nodiscard]] AppSetup without(std::string_view id) const;
 };
 
 /// The whole application on the hand-driven devices and the scripted server; one to a test. Nothing runs

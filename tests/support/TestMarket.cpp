@@ -4,18 +4,8 @@
 #include "platform/controls/Callout.h"
 
 namespace fretzel::test {
-namespace {
 
-AppSetup withMarketAlone(AppSetup setup) {
-    for (ScreenEntry& entry : setup.screens)
-        if (std::string_view(entry.id) != ScreenId::MARKET_SCREEN)
-            entry.make = nullptr;
-    return setup;
-}
-
-} // namespace
-
-TestMarket::TestMarket(AppSetup setup) : TestApp(withMarketAlone(std::move(setup))) {}
+TestMarket::TestMarket(const AppSetup& setup) : TestApp(setup.withOnly(ScreenId::MARKET_SCREEN)) {}
 
 void TestMarket::open() {
     start();

@@ -9,7 +9,7 @@ namespace fretzel::test {
 /// The application with the real market among blank screens, and a user's ways around it.
 class TestMarket : public TestApp {
 public:
-    explicit TestMarket(AppSetup setup = {});
+    explicit TestMarket(const AppSetup& setup = {});
 
     /// Starts, and waves away the profile callout and the headphones notice.
     void open();

@@ -14,18 +14,8 @@
 #include <gtest/gtest.h>
 
 namespace fretzel::test {
-namespace {
 
-AppSetup withOnlyThePlayer(AppSetup setup) {
-    for (ScreenEntry& entry : setup.screens)
-        if (std::string_view(entry.id) != ScreenId::PLAYER_SCREEN)
-            entry.make = nullptr;
-    return setup;
-}
-
-} // namespace
-
-TestPlayer::TestPlayer(AppSetup setup) : TestApp(withOnlyThePlayer(std::move(setup))) {}
+TestPlayer::TestPlayer(const AppSetup& setup) : TestApp(setup.withOnly(ScreenId::PLAYER_SCREEN)) {}
 
 void TestPlayer::openCourse(std::optional<std::size_t> lesson) {
     if (!std::exchange(_isStarted, true))

@@ -17,7 +17,7 @@ public:
     /// The course of the sample records that is opened.
     static constexpr int COURSE = 1;
 
-    explicit TestPlayer(AppSetup setup = {});
+    explicit TestPlayer(const AppSetup& setup = {});
 
     /// The server's record of a lesson, to be edited before the player is opened.
     [[nodiscard]] Json& lesson(std::size_t index) { return backend.tracks[COURSE][index]; }

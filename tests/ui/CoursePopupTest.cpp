@@ -111,10 +111,12 @@ TEST_F(MarketCoursePopup, PreviewPlaysPausesAndEnds) {
     EXPECT_EQ(runtime.http().count("/api/v2/track/101"), 1);
     EXPECT_TRUE(stage.shows("Loading..."));
     EXPECT_FALSE(offersPlay());
+    stage.screenshot("preview-loading");
     backend.release(TestBackend::SOUNDS);
     settle();
     EXPECT_EQ(playing(), 1);
     EXPECT_TRUE(stage.shows("Preview"));
+    stage.screenshot("preview-playing");
 
     tapPreview();
     EXPECT_EQ(playing(), 0);

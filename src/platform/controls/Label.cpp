@@ -71,21 +71,26 @@ bool Label::isTruncated() const {
 }
 
 Size Label::measure() const {
-    return fitText();
+    return padding().around(fitText());
 }
 
 void Label::arrange() {
-    _textItem.setY(std::round(alignedStart(_verticalAlign, naturalSize().height, height())));
+    _textItem.setPosition(
+        {padding().left,
+         std::round(padding().top + alignedStart(_verticalAlign, naturalSize().height, height()))});
 }
 
 Size Label::fitText() const {
-    if (!explicitWidth() && (!_maxWidth || unboundedSize().width <= *_maxWidth))
+    const Size margins = padding().around({});
+    if (!explicitWidth() && (!_maxWidth || unboundedSize().width + margins.width <= *_maxWidth))
         return layOut(0, 0);
 
-    const double width = std::max(1.0, explicitWidth() ? *explicitWidth() : *_maxWidth);
+    const double width = std::max(1.0, (explicitWidth() ? *explicitWidth() : *_maxWidth) - margins.width);
     const std::optional<double> maxHeight = explicitHeight() ? explicitHeight() : _maxHeight;
     const double height = layOut(width, 0).height;
-    return {width, _wordWrap && maxHeight && height > *maxHeight ? layOut(width, *maxHeight).height : height};
+    if (_wordWrap && maxHeight && height + margins.height > *maxHeight)
+        return {width, layOut(width, std::max(1.0, *maxHeight - margins.height)).height};
+    return {width, height};
 }
 
 Size Label::layOut(double width, double height) const {

@@ -26,7 +26,7 @@ public:
     void setMaxWidth(double width);
     void setMaxHeight(double height) { change(_maxHeight, height); }
 
-    /// The size of the text with no limit at all.
+    /// The size of the text with no limit at all, and without the padding.
     [[nodiscard]] Size unboundedSize() const;
     /// Whether some of the text is cut off even at the least size.
     [[nodiscard]] bool isTruncated() const;

@@ -19,7 +19,6 @@ public:
     ScreenNavigator();
 
     void addScreen(std::string id, ScreenFactory factory);
-    [[nodiscard]] bool hasScreen(std::string_view id) const { return _factories.contains(id); }
 
     /// `id` must have been added. With no screen to replace, the new one does not slide.
     void showScreen(std::string_view id);

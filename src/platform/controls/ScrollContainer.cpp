@@ -75,6 +75,14 @@ void ScrollContainer::setScrollPosition(double position) {
     _flickable.setProperty(positionProperty(), std::clamp(position, 0.0, maxScrollPosition()));
 }
 
+void ScrollContainer::scrollIntoView(const DisplayObject& descendant) {
+    const Rect view = stageBounds();
+    const Rect wanted = descendant.stageBounds();
+    const double toStart = isVertical() ? wanted.y - view.y : wanted.x - view.x;
+    const double toEnd = isVertical() ? wanted.bottom() - view.bottom() : wanted.right() - view.right();
+    setScrollPosition(scrollPosition() + std::min(toStart, std::max(toEnd, 0.0)));
+}
+
 Size ScrollContainer::measure() const {
     const Size size = Container::measure();
     return {size.width, std::min(size.height, _maxHeight)};

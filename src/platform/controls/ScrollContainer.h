@@ -22,6 +22,9 @@ public:
     [[nodiscard]] double scrollPosition() const;
     [[nodiscard]] double maxScrollPosition() const;
     void setScrollPosition(double position);
+    /// Scrolls no further than it takes to show all of `descendant`, or its start when it is too long for
+    /// that.
+    void scrollIntoView(const DisplayObject& descendant);
 
     /// A drag has begun to move the content, and the content has come to rest.
     Signal<> scrollStart;

@@ -1,6 +1,7 @@
 #include "platform/controls/TextInput.h"
 
 #include "platform/controls/QtText.h"
+#include "platform/controls/ScrollContainer.h"
 #include "platform/display/DisplayItem.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StageWindow.h"
@@ -111,6 +112,9 @@ bool TextInput::hasFocus() const {
 
 void TextInput::setFocus() {
     _editor.forceActiveFocus();
+    for (Sprite* holder = parent(); holder; holder = holder->parent())
+        if (auto* scroller = dynamic_cast<ScrollContainer*>(holder))
+            scroller->scrollIntoView(*this);
 }
 
 Size TextInput::measureContent() const {

@@ -35,6 +35,7 @@ public:
     void setKeyboard(Keyboard keyboard);
 
     [[nodiscard]] bool hasFocus() const;
+    /// Also scrolls the field into view.
     void setFocus();
 
     Signal<bool> focusChanged;

@@ -6,7 +6,7 @@ namespace fretzel {
 namespace {
 constexpr Seconds FLIP_TIME{0.15};
 /// The share of the room beside the thumb that a text may take.
-constexpr double LABEL_SHARE = 0.9;
+constexpr double LABEL_SHARE = 0.8;
 } // namespace
 
 ToggleSwitch::ToggleSwitch(std::string onText, std::string offText, bool on)

@@ -27,7 +27,6 @@ constexpr double INDICATOR_WIDTH_PER_LABEL_WIDTH = 1.05;
 constexpr double INDICATOR_DENSITY = 2;
 constexpr Color SELECTED_COLOR = 0x00434C;
 constexpr double UNSELECTED_ALPHA = 0.12;
-constexpr Color BADGE_COLOR = 0xE8483B;
 
 } // namespace
 
@@ -71,7 +70,7 @@ TexturePtr CategorySelectorItem::indicatorTexture(bool isSelected) const {
 void CategorySelectorItem::addNotification(const std::string& value) {
     const double side = std::round(height() * BADGE_SIDE);
     auto& badge = add<Container>(Layout::row(Align::Center, Align::Center));
-    badge.setBackground(Skin::flat(BADGE_COLOR));
+    badge.setBackground(Skin::picture(AppContext::appAssets()->redCircle()));
     badge.setBounds({width() - side, std::round(_indicator.y() - side / 3), side, side});
     badge.add<Label>(value, MarketText::format(height() * BADGE_FONT_SIZE, MarketText::WHITE))
         .setMaxWidth(side);

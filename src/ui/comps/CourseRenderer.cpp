@@ -92,7 +92,7 @@ void CourseRenderer::draw(double newWidth, double newHeight, Flavor courseFlavor
     layout().gap = margin;
 
     createBackground();
-    createCourseIcon(iconSide);
+    getCourseIcon(iconSide);
     createMiddleChunk(std::floor(newWidth * middleWidthRatio(courseFlavor)), newWidth - iconSide - 3 * margin,
                       courseFlavor);
     if (courseFlavor == FLAVOR_PROGRESS)
@@ -113,7 +113,7 @@ void CourseRenderer::createBackground() {
         });
 }
 
-void CourseRenderer::createCourseIcon(double side) {
+void CourseRenderer::getCourseIcon(double side) {
     auto& column = add<Container>(Layout::row(Align::Center, Align::Center));
     column.setSize(side, height());
     const auto url = hasSmallIcon(course()) ? course().smallIconUrl() : course().featuredIconUrl();

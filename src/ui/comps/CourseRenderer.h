@@ -35,7 +35,7 @@ public:
 private:
     [[nodiscard]] MarketPicture picture(std::string_view kind, std::string url, double width) const;
     void createBackground();
-    void createCourseIcon(double side);
+    void getCourseIcon(double side);
     /// The texts are sized for `middleWidth`, and shrink where that is more than the tile's `room`.
     void createMiddleChunk(double middleWidth, double room, Flavor flavor);
     [[nodiscard]] std::unique_ptr<DisplayObject> getLevelCountCont(double meterWidth) const;

@@ -30,9 +30,7 @@ void PlayEndScreen::draw() {
     const Scoring& scoring = *GameContext::getGameStatus().scoring();
     const bool isOnline = !AppContext::isOfflineMode() && AppContext::isInternetConnected();
 
-    _playEndModel.init();
-    playOutcomeSound();
-    createCard({0, 0, width() * (isOnline ? 1 - LEADERBOARD_WIDTH_RATIO : 1), height()}, scoring);
+    fillEndTrackData({0, 0, width() * (isOnline ? 1 - LEADERBOARD_WIDTH_RATIO : 1), height()}, scoring);
     if (isOnline)
         createLeadboard(scoring);
 }
@@ -43,7 +41,10 @@ void PlayEndScreen::playOutcomeSound() {
                                          GameContext::volume());
 }
 
-void PlayEndScreen::createCard(const Rect& room, const Scoring& scoring) {
+void PlayEndScreen::fillEndTrackData(const Rect& room, const Scoring& scoring) {
+    _playEndModel.init();
+    playOutcomeSound();
+
     auto& card = add<ResultsCard>(ResultsCard::sizeOn(size()), _playEndModel, scoring, *AppContext::track());
     card.centerOn(room.center());
 

@@ -23,7 +23,8 @@ private:
     void draw() override;
 
     void playOutcomeSound();
-    void createCard(const Rect& room, const Scoring& scoring);
+    /// Decides the outcome, plays its sound, and shows the card in the middle of `room`.
+    void fillEndTrackData(const Rect& room, const Scoring& scoring);
     void createLeadboard(const Scoring& scoring);
     void choose(ResultsButtons::Choice choice);
 

@@ -31,8 +31,8 @@ constexpr double ROW_FONT = 0.037;
 constexpr double CONTROL_WIDTH = 0.4;
 constexpr double CONTROL_HEIGHT = ROW_HEIGHT * SettingsScreen::BUTTON_CONTAINER_RATIO;
 constexpr double SET_BUTTON_WIDTH = 0.2;
-constexpr double THEME_SWITCH_WIDTH = 0.25;
-constexpr double THEME_THUMB_HEIGHT = ROW_HEIGHT * 0.68;
+constexpr double SWITCH_WIDTH = 0.25;
+constexpr double SWITCH_THUMB_HEIGHT = ROW_HEIGHT * 0.68;
 
 /// Of the header's height.
 constexpr double TITLE_FONT = 0.5;
@@ -76,6 +76,13 @@ std::unique_ptr<T> rowControl(Arguments&&... arguments) {
     auto control = std::make_unique<T>(std::forward<Arguments>(arguments)...);
     control->setSize(stageHeight() * CONTROL_WIDTH, stageHeight() * CONTROL_HEIGHT);
     return control;
+}
+
+std::unique_ptr<ToggleSwitch> rowSwitch(std::string onText, std::string offText, bool on) {
+    auto toggle = rowControl<ToggleSwitch>(std::move(onText), std::move(offText), on);
+    toggle->setWidth(std::floor(stageHeight() * SWITCH_WIDTH));
+    toggle->setThumbSize({toggle->width() / 2, stageHeight() * SWITCH_THUMB_HEIGHT});
+    return toggle;
 }
 
 /// The answer counts even when the screen has gone, but not once its user has logged out.
@@ -178,17 +185,15 @@ void SettingsScreen::addLanguageRow() {
 }
 
 void SettingsScreen::addHandRow() {
-    auto toggle = rowControl<ToggleSwitch>(AppContext::getText(Dictionary::LBL_SETTING_SCREEN_LEFT_TXT),
-                                           AppContext::getText(Dictionary::LBL_SETTING_SCREEN_RIGHT_TXT),
-                                           AppContext::leftPlayer());
+    auto toggle =
+        rowSwitch(AppContext::getText(Dictionary::LBL_SETTING_SCREEN_LEFT_TXT),
+                  AppContext::getText(Dictionary::LBL_SETTING_SCREEN_RIGHT_TXT), AppContext::leftPlayer());
     toggle->changed.connect(this, AppContext::setLeftPlayer);
     createItem(rowLabel(Dictionary::LBL_SETTING_SCREEN_SWITCH_TXT), std::move(toggle));
 }
 
 void SettingsScreen::addThemeRow() {
-    auto toggle = rowControl<ToggleSwitch>("On", "Off", AppContext::customTheme() == Constants::THEME_KX);
-    toggle->setWidth(std::floor(height() * THEME_SWITCH_WIDTH));
-    toggle->setThumbSize({toggle->width() / 2, height() * THEME_THUMB_HEIGHT});
+    auto toggle = rowSwitch("On", "Off", AppContext::customTheme() == Constants::THEME_KX);
     toggle->changed.connect(this, [](bool on) { AppContext::setCustomTheme(on ? Constants::THEME_KX : ""); });
     createItem(themeLabel(), std::move(toggle));
 }

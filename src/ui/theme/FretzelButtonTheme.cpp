@@ -43,10 +43,15 @@ double iconScale(const TexturePtr& icon, double widthRatio) {
     return icon ? stageWidth() * widthRatio / icon->width() : 1;
 }
 
-double headerIconScale(const TexturePtr& icon, double widthRatio) {
+/// Header icons are larger in the taller header of a small device.
+double reCalcRatio(double widthRatio) {
     const bool isSmallScreenHeader =
         FretzelMobileTheme::HEADER_STAGE_HEIGHT_RATIO == FretzelMobileTheme::HEADER_SMALL_SCREEN_HEIGHT_RATIO;
-    return iconScale(icon, widthRatio * (isSmallScreenHeader ? SMALL_HEADER_ICON_FACTOR : 1));
+    return widthRatio * (isSmallScreenHeader ? SMALL_HEADER_ICON_FACTOR : 1);
+}
+
+double headerIconScale(const TexturePtr& icon, double widthRatio) {
+    return iconScale(icon, reCalcRatio(widthRatio));
 }
 
 /// The pressed icon keeps its natural size relative to the other. Answers the scale of both.
@@ -57,7 +62,7 @@ double setHeaderIcons(Button& button, const TexturePtr& up, const TexturePtr& do
     return scale;
 }
 
-void setHeaderSkin(Button& button) {
+void setPlayerHeaderButtonSkin(Button& button) {
     button.setSkin({Up}, Skin::picture(assets().buttonNormalSkin()));
 }
 
@@ -78,20 +83,20 @@ void setSocialSkins(Button& button) {
 }
 
 void lessonsMenuInitializer(Button& button) {
-    setHeaderSkin(button);
+    setPlayerHeaderButtonSkin(button);
     setHeaderIcons(button, assets().playerLessonsMenuNormal(), assets().playerLessonsMenuPressed(), 0.058);
     button.setIcon({Selected}, button.icon(Down));
 }
 
 void backInitializer(Button& button) {
-    setHeaderSkin(button);
+    setPlayerHeaderButtonSkin(button);
     setHeaderIcons(button, assets().backArrow(), assets().backArrowPressed(), 0.035);
 }
 
 void tunerInitializer(Button& button) {
     const TexturePtr fork = assets().tunerIcon();
     const TexturePtr glowing = assets().tunerIconPressed();
-    setHeaderSkin(button);
+    setPlayerHeaderButtonSkin(button);
     button.setIcon({Up}, Skin::picture(fork, headerIconScale(fork, 0.03)));
     button.setIcon({Down}, Skin::picture(glowing, headerIconScale(glowing, 0.05)));
 }

@@ -140,8 +140,7 @@ void FretzelMobileTheme::registerLooks() {
     setLook<ListRow>(look(&Self::pickerListItemRendererInitializer),
                      COMPONENT_NAME_PICKER_LIST_ITEM_RENDERER);
     setLook<Slider>(sliderInitializer);
-    setLook<ToggleSwitch>(
-        [this](ToggleSwitch& toggle) { toggle.setLabelFormat(_toggleSwitchButtonTextFormat); });
+    setLook<ToggleSwitch>(look(&Self::toggleSwitchInitializer));
     setLook<TextInput>(look(&Self::textInputInitializer));
     setLook<PickerList>(look(&Self::pickerListInitializer));
     setLook<Header>(look(&Self::headerInitializer));
@@ -201,6 +200,10 @@ void FretzelMobileTheme::skipButtonInitializer(Button& button) const {
                                  .color = WHITE_TEXT_COLOR,
                                  .align = TextAlign::Center});
     setPictureButtonFrame(button);
+}
+
+void FretzelMobileTheme::toggleSwitchInitializer(ToggleSwitch& toggle) const {
+    toggle.setLabelFormat(_toggleSwitchButtonTextFormat);
 }
 
 void FretzelMobileTheme::toggleSwitchTrackInitializer(Button& track) const {

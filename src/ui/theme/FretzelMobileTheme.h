@@ -15,6 +15,7 @@ class Label;
 class PickerList;
 class ScrollContainer;
 class TextInput;
+class ToggleSwitch;
 
 /// The look of every kind of control, the wood behind the screens, and the ratios that screens size their
 /// bars by. A look that takes a picture from a screen's atlas needs that atlas held when its control joins
@@ -67,6 +68,7 @@ private:
     void labelInitializer(Label& label) const;
     void closeButtonInitializer(Button& button) const;
     void skipButtonInitializer(Button& button) const;
+    void toggleSwitchInitializer(ToggleSwitch& toggle) const;
     void toggleSwitchTrackInitializer(Button& track) const;
     void textInputInitializer(TextInput& input) const;
     void pickerListInitializer(PickerList& picker) const;

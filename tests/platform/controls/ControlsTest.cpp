@@ -79,6 +79,20 @@ TEST_F(Controls, ALabelShowsMarkupAsItIsAndShrinksBeforeItCuts) {
     EXPECT_EQ(label.size(), natural);
 }
 
+TEST_F(Controls, ALabelKeepsItsTextInsideItsPadding) {
+    auto& label = stage->add<Label>("A line of several words", FORMAT);
+    const Size text = label.size();
+    const Bitmap unpadded = stage->screenshot();
+
+    label.setPadding({.top = 10, .right = text.width, .bottom = 30, .left = 40});
+    EXPECT_EQ(label.size(), (Size{2 * text.width + 40, text.height + 40}));
+    label.setPosition(-40, -10);
+    EXPECT_TRUE(stage->screenshot().encodePng() == unpadded.encodePng());
+
+    label.setWidth(text.width * 1.5);
+    EXPECT_TRUE(label.isTruncated());
+}
+
 TEST_F(Controls, AButtonFallsBackThroughItsStatesAndIgnoresTapsWhenDisabled) {
     auto& button = stage->add<Button>();
     button.setSize(100, 50);

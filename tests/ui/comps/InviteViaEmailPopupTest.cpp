@@ -1,5 +1,6 @@
 #include "ui/comps/popups/InviteViaEmailPopup.h"
 
+#include "platform/controls/ScrollContainer.h"
 #include "support/AppTest.h"
 #include "ui/ActionHandler.h"
 #include "ui/comps/popups/InviteRules.h"
@@ -102,6 +103,33 @@ TEST_P(InviteViaEmailPopupTest, TakesTheServersTextsAndScrollsToItsLastField) {
     screenshot("invite-many");
     stage.tap(*stage.find<TextInput>());
     EXPECT_TRUE(stage.find<TextInput>()->hasFocus());
+}
+
+TEST_P(InviteViaEmailPopupTest, TwentyAddressesAreTypedAndRefusedInPlainView) {
+    open({{"num_of_emails", 20}});
+    const Rect view = stage.find<ScrollContainer>()->stageBounds();
+    const auto inView = [&](const TextInput& field) {
+        return field.stageBounds().y > view.y - 1 && field.stageBounds().bottom() < view.bottom() + 1;
+    };
+    const std::vector<TextInput*> fields = stage.findAll<TextInput>();
+    std::vector<std::string> addresses;
+    stage.tap(*fields.front());
+    for (const TextInput* field : fields) {
+        EXPECT_TRUE(inView(*field)) << addresses.size();
+        addresses.push_back(std::to_string(addresses.size()) + "@example.com");
+        stage.type(addresses.back() + '\t');
+    }
+    EXPECT_TRUE(inView(*fields.front())) << "After Tab has gone round";
+
+    app.backend.answer(
+        TestBackend::UPDATE_PROFILE,
+        {{"status", "fail"}, {"error", "EmailsExistsException"}, {"existing_emails", addresses}});
+    stage.type("\n");
+    EXPECT_THAT(stage.texts(), testing::Contains(testing::HasSubstr("20. 19@example.com")));
+    screenshot("invite-all-registered");
+    EXPECT_GT(stage.find<ScrollContainer>()->maxScrollPosition(), 0);
+    stage.tapText("OK");
+    EXPECT_EQ(stage.findAll<AbstractPopup>().size(), 1);
 }
 
 TEST_P(InviteViaEmailPopupTest, ClosingCallsBackOnceAndDropsTheAnswer) {

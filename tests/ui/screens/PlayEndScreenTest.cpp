@@ -35,14 +35,6 @@ constexpr Lesson PASS{};
 constexpr Lesson FAIL{.passScore = 90};
 constexpr Lesson LAST_OF_COURSE{.index = 2};
 
-AppSetup withOnlyTheResults(ScreenInfo device) {
-    AppSetup setup{.device = device};
-    for (ScreenEntry& entry : setup.screens)
-        if (entry.id != ScreenId::PLAY_END_SCREEN)
-            entry.make = nullptr;
-    return setup;
-}
-
 Texts textsIn(const Sprite& sprite) {
     Texts texts;
     for (const Label* label : sprite.descendants<Label>())
@@ -52,7 +44,8 @@ Texts textsIn(const Sprite& sprite) {
 
 class PlayEndScreenTest : public AppTest {
 protected:
-    explicit PlayEndScreenTest(ScreenInfo device = TABLET) : AppTest(withOnlyTheResults(device)) {
+    explicit PlayEndScreenTest(ScreenInfo device = TABLET)
+        : AppTest(AppSetup{.device = device}.withOnly(ScreenId::PLAY_END_SCREEN)) {
         app.backend.profile["scoring"].update({{"max_note_score", 1000}, {"bonus_note_score", 500}});
         for (Json& leader : app.backend.leaders)
             leader["score"] = leader["score"].get<int>() * 100;

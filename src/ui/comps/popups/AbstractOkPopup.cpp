@@ -2,6 +2,7 @@
 
 #include "context/AppContext.h"
 #include "dictionary/Dictionary.h"
+#include "platform/controls/List.h"
 #include "ui/theme/FretzelButtonTheme.h"
 
 namespace fretzel {
@@ -19,11 +20,16 @@ AbstractOkPopup::AbstractOkPopup(double sizeFact, double widthHeightRatio, bool 
     : AbstractPopup(sizeFact, widthHeightRatio, addCloseButton),
       _middleContainer(_mainContainer.add<Container>()),
       _buttonContainer(_mainContainer.add<Container>(Layout::row(Align::Center, Align::Center, GAP))),
-      _okButton(_buttonContainer.add<Button>(AppContext::getText(Dictionary::BTN_GENERAL_OK_TXT),
-                                             FretzelButtonTheme::WHITE_FONT_BUTTON)) {
+      _okButton(defaultOkButton()) {
     setMiddleFraction(MIDDLE_FRACTION);
-    _okButton.setWidth(width() * LONE_BUTTON_WIDTH_RATIO);
-    _okButton.triggered.connect(this, [this] { action(); });
+}
+
+Button& AbstractOkPopup::defaultOkButton() {
+    auto& button = _buttonContainer.add<Button>(AppContext::getText(Dictionary::BTN_GENERAL_OK_TXT),
+                                                FretzelButtonTheme::WHITE_FONT_BUTTON);
+    button.setWidth(width() * LONE_BUTTON_WIDTH_RATIO);
+    button.triggered.connect(this, [this] { action(); });
+    return button;
 }
 
 void AbstractOkPopup::action() {
@@ -53,11 +59,20 @@ void AbstractOkPopup::setMiddleFraction(double fraction) {
 }
 
 Label& AbstractOkPopup::addMessage(std::string text, const TextFormat& format, double widthRatio) {
-    auto& label = add<Label>(std::move(text), format);
-    label.setWordWrap(true);
-    label.setWidth(width() * widthRatio);
-    label.setMaxHeight(_middleContainer.height() * MESSAGE_HEIGHT_RATIO);
-    return label;
+    const double maxHeight = _middleContainer.height() * MESSAGE_HEIGHT_RATIO;
+    auto label = std::make_unique<Label>(std::move(text), format);
+    label->setWordWrap(true);
+    label->setWidth(width() * widthRatio);
+    label->setMaxHeight(maxHeight);
+    if (!label->isTruncated())
+        return addChild(std::move(label));
+
+    // A list, because the theme gives that a scroll bar.
+    auto& scroller = add<List>();
+    scroller.setMaxHeight(maxHeight);
+    scroller.setPadding(Padding::symmetric(0, GAP));
+    label->setMaxHeight(std::numeric_limits<double>::infinity());
+    return scroller.addChild(std::move(label));
 }
 
 } // namespace fretzel

@@ -32,7 +32,7 @@ protected:
     void setMiddleFraction(double fraction);
 
     /// Adds a wrapped text, `widthRatio` of the inner width wide, that shrinks rather than outgrow the middle
-    /// area.
+    /// area, and scrolls when even that would not do.
     Label& addMessage(std::string text, const TextFormat& format, double widthRatio);
 
     Container& childHost() override { return _middleContainer; }
@@ -40,6 +40,9 @@ protected:
     Container& _middleContainer;
     Container& _buttonContainer;
     Button& _okButton;
+
+private:
+    Button& defaultOkButton();
 };
 
 } // namespace fretzel

@@ -144,6 +144,10 @@ CoursePopup::CoursePopup(std::shared_ptr<UserCourse> userCourse, MarketScreen& m
     : AbstractPopup(STAGE_THIS_RATIO, HEIGHT_WIDTH_RATIO),
       _userCourse(std::move(userCourse)),
       _marketScreen(marketScreen) {
+    drawme();
+}
+
+void CoursePopup::drawme() {
     drawDetails();
     loadBigImage();
 }
@@ -167,7 +171,11 @@ void CoursePopup::drawBigImage(const TexturePtr& texture) {
     picture.setPosition(std::floor((side - picture.width()) / 2), std::floor((side - picture.height()) / 2));
 
     if (!_userCourse->preview().value_or("").empty() && AppContext::isInternetConnected())
-        _preview = add<CoursePreview>(*_userCourse, side, std::floor(preRenderHeight() * PREVIEW_DIAMETER));
+        addPreviewPlayer();
+}
+
+void CoursePopup::addPreviewPlayer() {
+    _preview = add<CoursePreview>(*_userCourse, height(), std::floor(preRenderHeight() * PREVIEW_DIAMETER));
 }
 
 void CoursePopup::drawDetails() {

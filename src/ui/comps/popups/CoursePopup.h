@@ -22,8 +22,10 @@ public:
     CoursePopup(std::shared_ptr<UserCourse> userCourse, MarketScreen& marketScreen);
 
 private:
+    void drawme();
     void loadBigImage();
     void drawBigImage(const TexturePtr& texture);
+    void addPreviewPlayer();
     void drawDetails();
     void addStartButton(Container& column, double rowHeight);
     void startCourse();

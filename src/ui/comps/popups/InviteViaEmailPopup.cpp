@@ -1,6 +1,7 @@
 #include "ui/comps/popups/InviteViaEmailPopup.h"
 
 #include "context/AppContext.h"
+#include "context/Constants.h"
 #include "dictionary/Dictionary.h"
 #include "platform/controls/ScrollContainer.h"
 #include "platform/display/Stage.h"
@@ -22,7 +23,6 @@ constexpr char DEFAULT_DESCRIPTION[] =
     "Guitar is more fun together. Enter your friends' email addresses below and we'll invite them to play.";
 constexpr char DEFAULT_BUTTON_TEXT[] = "Invite";
 constexpr char DEFAULT_THANKS[] = "Thank you!";
-constexpr char EMAILS_EXIST[] = "EmailsExistsException";
 
 constexpr double SIZE_FACT = 0.65;
 constexpr double WIDTH_HEIGHT_RATIO = 0.7;
@@ -81,9 +81,8 @@ Container& InviteViaEmailPopup::addContent(std::string description) {
     content.setSize(width(), height() * CONTENT_HEIGHT_RATIO);
 
     const TextFormat format = blackText(TEXT_FONT_RATIO, TextAlign::Center);
-    auto& paragraph = content.add<Container>(Layout::column());
-    paragraph.setPadding({.bottom = format.size});
-    auto& label = paragraph.add<Label>(std::move(description), format);
+    auto& label = content.add<Label>(std::move(description), format);
+    label.setPadding({.bottom = format.size});
     label.setWordWrap(true);
     label.setWidth(width() * DESCRIPTION_WIDTH_RATIO);
     return content;
@@ -98,6 +97,7 @@ void InviteViaEmailPopup::addField(Container& content) {
     auto& field = row.add<TextInput>();
     field.setKeyboard(TextInput::Keyboard::Email);
     field.setWidth(width() * FIELD_WIDTH_RATIO);
+    field.entered.connect(this, [this] { action(); });
     _fields.push_back(&field);
 }
 
@@ -105,7 +105,7 @@ void InviteViaEmailPopup::action() {
     std::vector<std::string> addresses;
     std::ranges::transform(_fields, std::back_inserter(addresses), &TextInput::text);
     if (const auto fault = InviteRules::firstFault(addresses))
-        FZPopupManager::show<ErrorPopup>(*fault);
+        FZPopupManager::showWith<ErrorPopup>(*this, *fault);
     else
         ApiHelper::updateUserProfile({{ActionHandler::ACTION, {{"invite_by_email", addresses}}}}, this,
                                      std::bind_front(&InviteViaEmailPopup::onAnswer, this));
@@ -117,7 +117,8 @@ void InviteViaEmailPopup::onAnswer(const Json& answer) {
         FZPopupManager::show<SimpleMessagePopup>(textOr(answer, "msg", DEFAULT_THANKS));
         FZPopupManager::hide(*this);
         _onClosed();
-    } else if (ServerAnswer::isFailure(answer) && ServerAnswer::errorCode(answer) == EMAILS_EXIST) {
+    } else if (ServerAnswer::isFailure(answer) &&
+               ServerAnswer::errorCode(answer) == Constants::EMAILS_EXISTS_EXCEPTION) {
         FZPopupManager::show<SimpleMessagePopup>(InviteRules::alreadyRegisteredMessage(answer));
     } else {
         ErrorUtils::handleServerError(answer);

@@ -84,7 +84,10 @@ WelcomePopup::WelcomePopup(const Json& data, const OwnerRef& owner, Callback okC
     setMiddleFraction(MIDDLE_HEIGHT);
     attachVerticalLayout().gap = height() * ROW_GAP;
     _okButton.setHeight(height() * OK_BUTTON_HEIGHT);
-    const Json& lastTrack = JsonUtil::object(data, LAST_TRACK);
+    initState(JsonUtil::object(data, LAST_TRACK));
+}
+
+void WelcomePopup::initState(const Json& lastTrack) {
     if (isNewUser(lastTrack))
         initNewUser(lastTrack);
     else

@@ -25,6 +25,7 @@ protected:
     void action() override;
 
 private:
+    void initState(const Json& lastTrack);
     void initNewUser(const Json& lastTrack);
     void initReturningUser(const Json& lastTrack, bool hasPassed);
     void addHeading(std::string_view textKey, Color color);

@@ -31,10 +31,14 @@ Leaderboard::Leaderboard(Size size, const std::string& trackId, LeaderboardEntry
     setSize(size.width, size.height);
     setPadding({.top = stageHeight() * TOP_PADDING_RATIO});
     setBackground(Skin::flat(GROUND_COLOR, GROUND_ALPHA));
+    renderLeaderboard(trackId);
+}
+
+void Leaderboard::renderLeaderboard(const std::string& trackId) {
     addTitle();
 
     auto& loading =
-        add<BusyControl>(nullptr, size.width, size.height, /*useOverlay=*/false, INDICATOR_HEIGHT_RATIO);
+        add<BusyControl>(nullptr, width(), height(), /*useOverlay=*/false, INDICATOR_HEIGHT_RATIO);
     loading.updateText(AppContext::getText(Dictionary::LBL_LEADER_BOARD_LOADING_SCORES_TXT));
     loading.setIncludeInLayout(false);
     loading.setPosition(0, 0);

@@ -13,6 +13,7 @@ public:
     Leaderboard(Size size, const std::string& trackId, LeaderboardEntry own);
 
 private:
+    void renderLeaderboard(const std::string& trackId);
     void addTitle();
     void renderLeaderboardScore(const nlohmann::json& answer);
 

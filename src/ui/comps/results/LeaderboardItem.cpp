@@ -21,7 +21,7 @@ constexpr double PLAYER_RATIO = 0.7;
 constexpr double PLACE_RATIO = 0.09;
 constexpr double GAP_RATIO = 0.03;
 constexpr double SCORE_RATIO = 0.2;
-constexpr double UNIT_GAP_RATIO = 0.008;
+constexpr double UNIT_GAP_RATIO = 0.012;
 
 /// The row's height in avatar units.
 constexpr double AVATAR_FACTOR = 2.5;
