@@ -24,7 +24,7 @@ start_virtual_sound() {
     echo $! >"$VIRTUAL_SOUND_DIR/pid"
     disown
 
-    for _ in {1..100}; do
+    for _ in {1..600}; do
         pactl set-default-sink out 2>/dev/null && pactl set-default-source vmic && return 0
         sleep 0.1
     done

@@ -2,7 +2,7 @@
 #
 #   source tests/journey/driver.sh
 #   open_desktop NAME "$@"     first of all; "$@" are the script's own arguments
-#   start_local_server; start_app; sign_up; open_first_lesson; tune_up; play_along
+#   start_virtual_sound; start_local_server; start_app; sign_up; open_first_lesson; tune_up; play_along
 #
 # Nothing here sleeps for a set time: each step waits for its condition, and fails the script when PATIENCE
 # runs out. Screenshots and logs are left in build/journey/NAME.
@@ -16,7 +16,7 @@ CONTENT=$PWD/build/release/share/fretzel-server
 PATIENCE=${PATIENCE:-90} # seconds
 STAGE_WIDTH=1280 STAGE_HEIGHT=800
 BUSY_MESSAGES=$(sed -n 's/.*"LBL_BUSY_CONTROL_.*value="\(.*\)".*/\1/p' assets/languages/en_us.xml)
-app_starts=0 screenshots=0
+app_starts=0 steps=0
 
 # --- The desktop
 
@@ -49,8 +49,9 @@ open_desktop() {
     export QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1
     mkdir "$HOME"
 
-    # Without a socket file, as another network may have a display of the same number.
-    Xvfb -displayfd 3 -nolisten unix -nolisten tcp -noreset -screen 0 1920x1200x24 \
+    # Without a socket file, as another network may have a display of the same number, and without key
+    # repeat, which would double a letter whose release comes late.
+    Xvfb -displayfd 3 -r -nolisten unix -nolisten tcp -noreset -screen 0 1920x1200x24 \
         3>"$desk/display" 2>"$evidence/display.log" &
     display_pid=$!
     await "the display" test -s "$desk/display"
@@ -62,7 +63,8 @@ close_desktop() {
     set +e
     if ((status != 0)) && [[ ${app_pid:-} ]]; then
         screenshot failure
-        echo "The screen last showed:"$'\n'"${shown:-}"$'\n'"The application's last words:"
+        (PATIENCE=5 && look && echo "The screen shows:"$'\n'"$shown")
+        echo "The application's last words:"
         grep -v '^\[Stage\]' "$app_log" | tail -n 30
     fi
     ((status == 0)) || echo "FAILED. Screenshots and logs are in $evidence"
@@ -163,6 +165,11 @@ on_screen() {
     [[ $(sed -n 's/^\[ScreenNavigator\] showing //p' "$app_log" | tail -n 1) == "$1" ]]
 }
 
+# arrive_on ID: waits until the screen has slid into place, since only then it takes taps.
+arrive_on() {
+    await "the $1" on_screen "$1"
+}
+
 # Sets `shown` to the labels and buttons on the screen, as lines of "X Y TEXT". The application lists them
 # when F12 is pressed, and so only after it has dealt with all earlier input.
 look() {
@@ -209,17 +216,18 @@ see() {
     done
 }
 
-# screenshot NAME: sets `picture`.
+# screenshot NAME: fails when the window is all but blank.
 screenshot() {
-    printf -v picture '%s/%02d-%s.png' "$evidence" $((++screenshots)) "$1"
-    import -silent -window "$window" -quality 10 "$picture"
+    import -silent -window "$window" -quality 10 "$evidence/$1.png" &&
+        (($(identify -format %k "$evidence/$1.png") > 200))
 }
 
-# step NAME: reports progress, and demands that the window really shows a picture.
+# step NAME: reports progress, and keeps a picture of it.
 step() {
+    local name
     printf '%4d s  %s\n' "$SECONDS" "$1"
-    screenshot "${1// /-}"
-    (($(identify -format %k "$picture") > 200)) || fail "The window is all but blank."
+    printf -v name '%02d-%s' $((++steps)) "${1// /-}"
+    await "a picture in the window" screenshot "$name"
 }
 
 # --- Acting
@@ -237,6 +245,16 @@ tap_at() {
 tap() {
     see "$1"
     tap_at $place
+}
+
+# tap_for PATTERN OUTCOME: for what is shown before it takes taps. Taps until the outcome is shown too.
+tap_for() {
+    await "\"$2\" after a tap on \"$1\"" shows_else_taps "$2" "$1"
+}
+
+shows_else_taps() {
+    is_at_rest "$2" && ! place_of "$1" >/dev/null && tap_at $place
+    place_of "$1" >/dev/null
 }
 
 # fill_in FIELD TEXT
@@ -257,7 +275,9 @@ STRING_NAMES=eBGDAE
 
 # From the first screen of a first run to the greeting over the catalogue.
 sign_up() {
-    tap 'Start Now!'
+    arrive_on pre_welcome_screen
+    tap_for 'Start Now!' 'Sign Up'
+    arrive_on welcome_screen
     tap 'Sign Up'
     fill_in Email "$EMAIL"
     fill_in 'Stage Name' "$STAGE_NAME"
@@ -265,32 +285,39 @@ sign_up() {
     see 'Create Account'
     step "sign-up form"
     tap 'Create Account'
+    arrive_on market_screen
     see 'Welcome to Fretzel!*'
+}
+
+# The catalogue asks for a picture at every visit, until a tap beside the question.
+decline_picture() {
+    arrive_on market_screen
+    see 'Add a picture*'
+    tap_at 900 40
 }
 
 # From the greeting to the tuning, which comes before the first lesson of a run.
 open_first_lesson() {
     tap Close
-    see 'Add a picture*'
-    tap_at 900 40 # Beside that callout.
+    decline_picture
     tap 'Ok, Got it!'
     await "the notices to go" not shows 'Ok, Got it!'
     step catalogue
-    tap 'First Notes'
-    see 'Start Course'
+    tap_for 'First Notes' 'Start Course'
     step course
     tap 'Start Course'
-    await "the player" on_screen player_screen
+    arrive_on player_screen
     see 'Three Open Strings'
     step lessons
     tap Play
 }
 
-# Plucks each string, in the order that a new account is asked for them, until it is in tune. Ends at the lesson's tips.
+# Plucks each string until it is in tune, in the order that a new account is asked for them. Ends at the tips.
 tune_up() {
     local string
-    for string in 1 2 3 4 5 6; do
+    for string in {1..6}; do
         await "string $string to be in tune" pluck_until_tuned "$string"
+        ((string != 3)) || step tuning
     done
     see Tips:
 }
@@ -300,6 +327,7 @@ pluck_until_tuned() {
     traced "^\[Tuner\] ${STRING_NAMES:$1-1:1} is in tune"
 }
 
+# With a microphone that has heard nothing, a prompt gets in the way after ten seconds.
 skip_tuning() {
     tap Skip
     tap 'Yes, skip'
@@ -321,15 +349,22 @@ has_plucked() {
     (($(grep -c pluck "$guitarist_log") >= $1))
 }
 
-# Starts the lesson: the arrow of its only tip is the topmost button.
 close_tips() {
     see Tips:
-    tap '<*>'
+    tap '<close-btn-std>'
 }
 
 await_results() {
-    await "the results" on_screen play_end_screen
+    await "the results" is_lesson_over
     see Accuracy
+}
+
+# Answers the prompt after ten misses, which holds the lesson up.
+is_lesson_over() {
+    if traced '^miss: 10' && shows "Don't show again"; then
+        tap "Don't show again"
+    fi
+    on_screen play_end_screen
 }
 
 # From the tips to the results.
@@ -337,4 +372,19 @@ play_along() {
     start_guitarist
     close_tips
     await_results
+}
+
+# From the results to the next results.
+play_again() {
+    start_guitarist
+    tap 'Try Again'
+    arrive_on player_screen
+    close_tips
+    await_results
+}
+
+# Whether the server has a passing score for the first lesson. Sets `points`.
+has_passed() {
+    points=$(query "SELECT points FROM scores WHERE lesson = $FIRST_LESSON AND percent >= $PASS_PERCENT")
+    [[ $points ]]
 }
