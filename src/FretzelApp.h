@@ -20,7 +20,7 @@ public:
     };
 
     /// How long the bar takes to reach a new width. The atlas loads in a few frames, too fast to be seen.
-    static constexpr Seconds BAR_GLIDE_TIME{0.6};
+    static constexpr Seconds BAR_GLIDE_TIME{0.2};
 
     FretzelApp(const SplashPictures& pictures, ScreenTable screens);
 

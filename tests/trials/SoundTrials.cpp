@@ -121,7 +121,7 @@ TEST_F(SoundTrial, PositionIsWhatIsHeard) {
     std::ranges::sort(errors);
     std::cout << "position less heard, ms: least " << errors.front() << ", median " << errors[7] << ", most "
               << errors.back() << "; worst unevenness of a frame " << worstStep.count() << '\n';
-    EXPECT_NEAR(errors[7], 0, 20);
+    EXPECT_NEAR(errors[7], 0, 15);
     EXPECT_LT(worstStep, 10ms);
 }
 

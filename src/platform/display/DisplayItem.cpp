@@ -17,21 +17,27 @@ QMatrix4x4 turnAbout(QPointF origin, double degrees, Point scale = {1, 1}) {
     return QMatrix4x4(transform.translate(-origin.x(), -origin.y()));
 }
 
+bool isPixelForPixel(const Tile& tile, double pixelsPerUnit) {
+    return tile.rotation == 0 && toQt(tile.area).size() * pixelsPerUnit == toQt(tile.texture->region()).size();
+}
+
 /// Draws one tile, and keeps its texture alive for as long as it does.
 class TileNode final : public QSGTransformNode {
 public:
-    TileNode(const Tile& tile, QQuickWindow& window) : _image(window.createImageNode()) {
-        _image->setFiltering(QSGTexture::Linear);
-        show(tile, window);
+    TileNode(const Tile& tile, QQuickWindow& window, double pixelsPerUnit) : _image(window.createImageNode()) {
+        show(tile, window, pixelsPerUnit);
         appendChildNode(_image); // Only now: an image node without a texture must not be attached.
     }
 
-    void show(const Tile& tile, QQuickWindow& window) {
+    void show(const Tile& tile, QQuickWindow& window, double pixelsPerUnit) {
         const auto& texture = tile.texture->page()->uploaded(window);
         if (texture != _texture) {
             _image->setTexture(texture.get());
             _texture = texture;
         }
+        // Grounds cover most of the window, and without a graphics card smoothing doubles their cost.
+        const bool isPlainCopy = !texture->hasAlphaChannel() && isPixelForPixel(tile, pixelsPerUnit);
+        _image->setFiltering(isPlainCopy ? QSGTexture::Nearest : QSGTexture::Linear);
         _image->setSourceRect(toQt(tile.texture->region()));
         _image->setRect(toQt(tile.area));
 
@@ -47,16 +53,16 @@ private:
 };
 
 /// Makes the children of `root` draw `tiles`, reusing the nodes that it has.
-void showTiles(QSGNode& root, const Tiles& tiles, QQuickWindow& window) {
+void showTiles(QSGNode& root, const Tiles& tiles, QQuickWindow& window, double pixelsPerUnit) {
     QSGNode* next = root.firstChild();
     for (const Tile& tile : tiles) {
         if (!tile.texture || !(tile.area.width > 0 && tile.area.height > 0))
             continue;
         if (next) {
-            static_cast<TileNode*>(next)->show(tile, window);
+            static_cast<TileNode*>(next)->show(tile, window, pixelsPerUnit);
             next = next->nextSibling();
         } else {
-            root.appendChildNode(new TileNode(tile, window));
+            root.appendChildNode(new TileNode(tile, window, pixelsPerUnit));
         }
     }
     while (next)
@@ -137,7 +143,8 @@ QSGNode* DisplayItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     }
     // Under a plain node the software renderer would forget the place, clip and alpha of tiles added later.
     QSGNode* root = node ? node : new QSGTransformNode;
-    showTiles(*root, _tiles, *window());
+    const double pixelsPerUnit = mapRectToScene({0, 0, 1, 1}).width() * window()->effectiveDevicePixelRatio();
+    showTiles(*root, _tiles, *window(), pixelsPerUnit);
     return root;
 }
 

@@ -75,6 +75,8 @@ void Stage::freeLater(std::unique_ptr<DisplayObject> object) {
         Runtime::clock().post(this, [this] {
             // Destructors may dispose more, which starts a new list.
             const auto freed = std::exchange(_disposed, {});
+            // Their nodes, and so their textures, are let go of only with the next frame.
+            _window->update();
         });
     _disposed.push_back(std::move(object));
 }

@@ -21,6 +21,15 @@ Signal<>* signalOfKey(Stage& stage, int key) {
         return &stage.backKeyPressed;
     return key == Qt::Key_F12 ? &stage.diagnosticKeyPressed : nullptr;
 }
+
+/// How a picture is smoothed depends on the scale that it is drawn at.
+void redrawPictures(QQuickItem& item) {
+    if (dynamic_cast<DisplayItem*>(&item) && item.flags().testFlag(QQuickItem::ItemHasContents))
+        item.update();
+    for (QQuickItem* child : item.childItems())
+        redrawPictures(*child);
+}
+
 } // namespace
 
 /// Holds the stage, scaled to the window. Qt polishes it ahead of a frame: the moment to arrange.
@@ -107,6 +116,7 @@ void StageWindow::fitStage() {
         {std::round((width() - fitted.width()) / 2), std::round((height() - fitted.height()) / 2)});
     // Only a window of other proportions has margins, which what lies off the stage must stay out of.
     _viewport->setClip(fitted.toSize() != size());
+    redrawPictures(*_viewport);
 }
 
 void connectByName(QObject& sender, const char* signal, std::function<void()> handler) {

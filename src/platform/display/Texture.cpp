@@ -1,9 +1,6 @@
 #include "platform/display/Texture.h"
 
 #include "platform/display/TexturePage.h"
-#include "platform/runtime/QtGeometry.h"
-
-#include <QImage>
 
 namespace fretzel {
 namespace {
@@ -24,7 +21,7 @@ TexturePtr Texture::subTexture(const Rect& area) const {
 }
 
 Bitmap Texture::toBitmap() const {
-    return Bitmap(_page->bitmap().image().copy(toQt(_region).toAlignedRect()));
+    return _page->copy(_region);
 }
 
 Rect Texture::regionOf(const Rect& area) const {

@@ -1,28 +1,29 @@
 #pragma once
 
-#include "platform/runtime/Bitmap.h"
 #include "platform/runtime/Owner.h"
+#include "platform/runtime/PackedBitmap.h"
 
 #include <memory>
+#include <variant>
 
 class QQuickWindow;
 class QSGTexture;
 
 namespace fretzel {
 
-/// The pixels behind textures, and their copy on the graphics card. The pixels are kept, so the copy can be
-/// made again after the graphics context was lost.
+/// The pixels behind textures, and their copy on the graphics card. Once that is made the pixels are kept
+/// packed: to be read, and to make the copy again after the graphics context was lost.
 class TexturePage : public Owner {
 public:
-    explicit TexturePage(Bitmap bitmap) : _bitmap(std::move(bitmap)) {}
+    explicit TexturePage(Bitmap bitmap) : _pixels(std::move(bitmap)) {}
 
-    [[nodiscard]] const Bitmap& bitmap() const { return _bitmap; }
+    [[nodiscard]] Bitmap copy(const Rect& region) const;
 
     /// The copy on the graphics card, made on first use. A node that draws it must keep it.
     [[nodiscard]] const std::shared_ptr<QSGTexture>& uploaded(QQuickWindow& window);
 
 private:
-    Bitmap _bitmap;
+    std::variant<Bitmap, PackedBitmap> _pixels;
     std::shared_ptr<QSGTexture> _uploaded;
 };
 
