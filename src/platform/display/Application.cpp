@@ -12,8 +12,8 @@ void setUnlessSet(const char* variable, const char* value) {
         qputenv(variable, value);
 }
 
-/// Left alone, glibc raises the size from which it maps a block by itself to that of the largest picture freed
-/// so far. Later pictures then lie in the heap, which keeps their room for good.
+/// Left alone, glibc raises the size from which it maps a block by itself to that of the largest picture
+/// freed so far. Later pictures then lie in the heap, which keeps their room for good.
 void returnLargeBlocksToTheSystem() {
 #ifdef __GLIBC__
     constexpr int LARGE_BLOCK = 256 * 1024;

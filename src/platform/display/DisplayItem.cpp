@@ -18,13 +18,15 @@ QMatrix4x4 turnAbout(QPointF origin, double degrees, Point scale = {1, 1}) {
 }
 
 bool isPixelForPixel(const Tile& tile, double pixelsPerUnit) {
-    return tile.rotation == 0 && toQt(tile.area).size() * pixelsPerUnit == toQt(tile.texture->region()).size();
+    return tile.rotation == 0 &&
+           toQt(tile.area).size() * pixelsPerUnit == toQt(tile.texture->region()).size();
 }
 
 /// Draws one tile, and keeps its texture alive for as long as it does.
 class TileNode final : public QSGTransformNode {
 public:
-    TileNode(const Tile& tile, QQuickWindow& window, double pixelsPerUnit) : _image(window.createImageNode()) {
+    TileNode(const Tile& tile, QQuickWindow& window, double pixelsPerUnit)
+        : _image(window.createImageNode()) {
         show(tile, window, pixelsPerUnit);
         appendChildNode(_image); // Only now: an image node without a texture must not be attached.
     }

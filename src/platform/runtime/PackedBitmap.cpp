@@ -44,7 +44,8 @@ PackedBitmap::PackedBitmap(const Bitmap& bitmap)
     Row row;
     for (int y = 0; y < bitmap.height(); ++y) {
         row.clear();
-        packRow({reinterpret_cast<const std::uint32_t*>(bitmap.image().scanLine(y)), std::size_t(_width)}, row);
+        packRow({reinterpret_cast<const std::uint32_t*>(bitmap.image().scanLine(y)), std::size_t(_width)},
+                row);
         _rows.push_back(row); // A copy has no spare room.
     }
 }

@@ -4,8 +4,8 @@
 
 namespace fretzel {
 
-/// A bitmap put away without loss. Runs of one colour take next to no room, so flat art shrinks to a fraction;
-/// a photograph stays as large as it was. Packing costs about as much as copying.
+/// A bitmap put away without loss. Runs of one colour take next to no room, so flat art shrinks to a
+/// fraction; a photograph stays as large as it was. Packing costs about as much as copying.
 class PackedBitmap {
 public:
     explicit PackedBitmap(const Bitmap& bitmap);

@@ -24,7 +24,8 @@ TEST(PackedBitmap, GivesBackEveryPixelOfTheWholeOrOfAnArea) {
         const Bitmap bitmap = allRuns(format);
         const PackedBitmap packed(bitmap);
         EXPECT_EQ(packed.unpack().image(), bitmap.image());
-        for (const Rect area : {Rect{3, 500, 4, 20}, Rect{0, 7, 10, 1}, Rect{8.5, 1020.5, 4, 9}, Rect{-2, -2, 5, 5}})
+        for (const Rect area :
+             {Rect{3, 500, 4, 20}, Rect{0, 7, 10, 1}, Rect{8.5, 1020.5, 4, 9}, Rect{-2, -2, 5, 5}})
             EXPECT_EQ(packed.unpack(area).image(), bitmap.image().copy(toQt(area).toAlignedRect()));
     }
 }
