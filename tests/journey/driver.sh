@@ -218,7 +218,7 @@ see() {
 
 # screenshot NAME: fails when the window is all but blank.
 screenshot() {
-    import -silent -window "$window" -quality 10 "$evidence/$1.png" &&
+    timeout 10 import -silent -window "$window" -quality 10 "$evidence/$1.png" &&
         (($(identify -format %k "$evidence/$1.png") > 200))
 }
 
