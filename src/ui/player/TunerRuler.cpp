@@ -71,6 +71,9 @@ void TunerRuler::buildScale() {
 
 void TunerRuler::handleFail(const StringTuneFailEvent& event) {
     _keepStrumCallout.dispose();
+    // The name of a string just tuned stays until the next string is asked for.
+    if (!_inTween)
+        _greenPick.setStringName("");
     _greenPick.setAlpha(0);
     _redPickSprite.setStringName(event.stringName);
 
@@ -87,7 +90,6 @@ void TunerRuler::handleInTune(const StringInTuneEvent& event) {
     if (event.iteration == 0) {
         _keepStrumCallout.dispose();
     } else if (_greenPick.alpha() == 0) {
-        _greenPick.setStringName(event.stringName);
         _inTween = false;
         move(_pickersCenterX + 1, CENTRING_TIME,
              {.stringIndex = event.stringIndex, .stringName = event.stringName});
@@ -111,6 +113,7 @@ void TunerRuler::handleSuccess(const StringTuneSuccessEvent& event) {
 
 void TunerRuler::handleNextString() {
     _greenPick.setAlpha(0);
+    _greenPick.setStringName("");
     _bluePick.setStringName(_sNextName);
     _inTween = false;
 }

@@ -66,9 +66,8 @@ std::unique_ptr<Label> actionLabel(const UserTrack& track) {
 }
 
 Color titleColor(const UserTrack& track) {
-    // A marked row is tinted, and the light grey would not read on it.
-    const bool isMarked = track.playStatus() != UserTrack::SCORED;
-    return isMarked || LessonPath::isPassed(track) || track.optional() || track.badge() ? DARK : LOCKED;
+    const bool isOffered = track.playStatus() == UserTrack::PLAY;
+    return isOffered || LessonPath::isPassed(track) || track.optional() || track.badge() ? DARK : LOCKED;
 }
 
 } // namespace

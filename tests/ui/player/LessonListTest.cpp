@@ -85,6 +85,30 @@ TEST(LessonListTest, OnlyAnAvailableRowTakesATap) {
     EXPECT_EQ(player.busyText(), std::nullopt);
 }
 
+TEST(LessonListTest, ATitleIsDarkOnTheWayAndGreyOnALessonNotPassedYet) {
+    TestPlayer player;
+    player.lesson(0)["top_score"] = 85;
+    const auto titles = [&player] {
+        std::map<std::string, Color> colors;
+        for (const char* title : {"One String at a Time", "Take Your Time", "All Together"})
+            colors[title] = player.stage.findText(title)->textFormat()->color;
+        return colors;
+    };
+    constexpr Color DARK = 0x494747;
+    constexpr Color GREY = 0xAAAAAA;
+    player.openList();
+    EXPECT_THAT(titles(), ElementsAre(Pair("All Together", GREY), Pair("One String at a Time", DARK),
+                                      Pair("Take Your Time", DARK)));
+
+    // Being played does not open a lesson that has not been passed.
+    player.stage.tapText("Take Your Time");
+    player.skipTuning();
+    player.tapButton(FretzelButtonTheme::LESSONS_MENU_BUTTON);
+    EXPECT_EQ(AppContext::tracks()[1]->playStatus(), UserTrack::PLAYING);
+    EXPECT_THAT(titles(), ElementsAre(Pair("All Together", GREY), Pair("One String at a Time", DARK),
+                                      Pair("Take Your Time", GREY)));
+}
+
 TEST(LessonListTest, ADragScrollsALongCourseWithoutChoosing) {
     TestPlayer player;
     for (std::size_t index = 0; index < 12; ++index)

@@ -3,6 +3,7 @@
 #include "context/AppContext.h"
 #include "support/TestApp.h"
 #include "support/TunerReadings.h"
+#include "ui/player/NameBadge.h"
 #include "ui/player/RedPickSprite.h"
 #include "ui/player/Tuner.h"
 #include "ui/theme/IAppAssets.h"
@@ -73,6 +74,27 @@ TEST_F(TunerRulerTest, TheSecondReadingInTuneCentresThePickAndAsksForMore) {
 
     fail(2);
     EXPECT_FALSE(app.stage.shows("Keep strumming"));
+}
+
+TEST_F(TunerRulerTest, TheGreenPickNamesAStringOnlyOnceItIsTuned) {
+    NameBadge& green = *app.stage.find<NameBadge>();
+    const auto name = [&green] { return green.descendants<Label>().at(0)->text(); };
+    fail(-5);
+    app.stage.advance(MOVE_MS);
+    for (int iteration = 0; iteration < 5; ++iteration)
+        inTune(iteration);
+    EXPECT_GT(green.alpha(), 0);
+    EXPECT_EQ(name(), "");
+
+    events.stringTuneSuccess.dispatch({110, 1, "A", "D"});
+    EXPECT_EQ(name(), "A");
+    fail(-6);
+    EXPECT_EQ(name(), "A") << "A fail while the tuned string is shown";
+
+    events.leftPlayerCanvesEndSuccess.dispatch({});
+    EXPECT_EQ(name(), "");
+    inTune(1);
+    EXPECT_EQ(name(), "");
 }
 
 TEST_F(TunerRulerTest, RestsOnATunedStringWhateverWasUnderWay) {
