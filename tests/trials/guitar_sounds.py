@@ -1,0 +1,415 @@
+#!/usr/bin/env python3
+"""Lets fretzel-replay hear guitars that a sound font plays, and prints how well it recognises them.
+
+For each General MIDI guitar it writes MIDI files, renders them with fluidsynth, and replays the takes
+against lesson notations and the tuner:
+
+  singles    every string at frets 0 to 12, twice, each note alone: how many are hit, and how late
+  chords     common open and barre shapes, strummed down and up with 10 to 30 ms from string to string
+  semitone   the singles again against notations a fret above or below what is played: how many pass
+  tuner      each open string a little out of tune: what the tuner reads
+
+The notated time of a note is the moment its sound starts in the rendered take, measured in the take.
+"""
+
+import argparse
+import array
+import json
+import math
+import random
+import statistics
+import subprocess
+import wave
+from pathlib import Path
+
+PROGRAMS = {24: "nylon", 25: "steel", 27: "clean electric"}
+
+GAME_RATE = 44100
+TUNER_RATE = 8000
+
+# MIDI notes of the open strings; string 1 is the high e.
+OPEN_STRINGS = {1: 64, 2: 59, 3: 55, 4: 50, 5: 45, 6: 40}
+STRING_NOTES = {1: "E", 2: "B", 3: "G", 4: "D", 5: "A", 6: "E"}
+
+X = None
+# Shapes of the chord dictionary, frets from the low E string up; X is a string not played.
+CHORDS = [
+    ("C", (X, 3, 2, 0, 1, 0)),
+    ("D", (X, X, 0, 2, 3, 2)),
+    ("Dm", (X, X, 0, 2, 3, 1)),
+    ("E", (0, 2, 2, 1, 0, 0)),
+    ("Em", (0, 2, 2, 0, 0, 0)),
+    ("G", (3, 2, 0, 0, 0, 3)),
+    ("A", (X, 0, 2, 2, 2, 0)),
+    ("Am", (X, 0, 2, 2, 1, 0)),
+    ("Asus2", (X, 0, 2, 2, 0, 0)),
+    ("Asus4", (X, 0, 2, 2, 3, 0)),
+    ("Dsus2", (X, X, 0, 2, 3, 0)),
+    ("Dsus4", (X, X, 0, 2, 3, 3)),
+    ("E7", (0, 2, 0, 1, 0, 0)),
+    ("A7", (X, 0, 2, 0, 2, 0)),
+    ("D7", (X, X, 0, 2, 1, 2)),
+    ("G7", (3, 2, 0, 0, 0, 1)),
+    ("C7", (X, 3, 2, 3, 1, 0)),
+    ("B7", (X, 2, 1, 2, 0, 2)),
+    ("Am7", (X, 0, 2, 0, 1, 0)),
+    ("Em7", (0, 2, 0, 0, 0, 0)),
+    ("Dm7", (X, X, 0, 2, 1, 1)),
+    ("Cmaj7", (X, 3, 2, 0, 0, 0)),
+    ("Fmaj7", (X, X, 3, 2, 1, 0)),
+    ("F", (1, 3, 3, 2, 1, 1)),
+    ("G barre", (3, 5, 5, 4, 3, 3)),
+    ("A barre", (5, 7, 7, 6, 5, 5)),
+    ("Bb", (X, 1, 3, 3, 3, 1)),
+    ("B", (X, 2, 4, 4, 4, 2)),
+    ("C barre", (X, 3, 5, 5, 5, 3)),
+    ("D barre", (X, 5, 7, 7, 7, 5)),
+    ("Fm", (1, 3, 3, 1, 1, 1)),
+    ("F#m", (2, 4, 4, 2, 2, 2)),
+    ("Gm", (3, 5, 5, 3, 3, 3)),
+    ("Bbm", (X, 1, 3, 3, 2, 1)),
+    ("Bm", (X, 2, 4, 4, 3, 2)),
+    ("Cm", (X, 3, 5, 5, 4, 3)),
+    ("C#m", (X, 4, 6, 6, 5, 4)),
+    ("F7", (1, 3, 1, 2, 1, 1)),
+    ("A7 barre", (5, 7, 5, 6, 5, 5)),
+]
+
+SINGLE_FRETS = range(0, 13)
+SINGLE_REPEATS = 2
+# A note is damped after it has rung, and the next comes when it has died away, but for the steel guitar:
+# its sound font lets it fade for seconds.
+SINGLE_RING_MS = 1000
+SINGLE_SPACING_MS = 3000
+STRUMS_PER_CHORD = 4
+CHORD_RING_MS = 1500
+CHORD_SPACING_MS = 3000
+TUNER_CENTS = (-30, -10, 10, 30)
+TUNER_SPACING_MS = 5000
+TUNER_RING_MS = 4000
+# The tuner's buffer holds two seconds; a reading is judged once it holds the note alone.
+TUNER_SETTLE_MS = 2100
+FIRST_MS = 1000
+
+
+def frets_by_string(frets_low_first):
+    """Takes a dictionary shape to {string: fret}, string 1 being the high e."""
+    return {6 - i: fret for i, fret in enumerate(frets_low_first) if fret is not None}
+
+
+def pitch_classes(positions):
+    return len({(OPEN_STRINGS[s] + f) % 12 for s, f in positions.items()})
+
+
+# ---- MIDI
+
+def variable_length(value):
+    out = [value & 0x7F]
+    value >>= 7
+    while value:
+        out.append(0x80 | (value & 0x7F))
+        value >>= 7
+    return bytes(reversed(out))
+
+
+class Midi:
+    """One track at one tick a millisecond. Each string has a channel of its own, so that it can be bent."""
+
+    def __init__(self, program):
+        self.events = []
+        for string in OPEN_STRINGS:
+            channel = string - 1
+            # The pitch bend reaches two semitones either way.
+            for control, value in ((101, 0), (100, 0), (6, 2), (38, 0)):
+                self.add(0, bytes([0xB0 | channel, control, value]))
+            self.add(0, bytes([0xC0 | channel, program]))
+
+    def add(self, ms, message):
+        self.events.append((round(ms), len(self.events), message))
+
+    def pluck(self, ms, string, fret, ring_ms, velocity, cents=0):
+        channel = string - 1
+        note = OPEN_STRINGS[string] + fret
+        bend = 8192 + round(cents / 200 * 8192)
+        self.add(ms - 1, bytes([0xE0 | channel, bend & 0x7F, bend >> 7]))
+        self.add(ms, bytes([0x90 | channel, note, velocity]))
+        self.add(ms + ring_ms, bytes([0x80 | channel, note, 0]))
+
+    def write(self, path):
+        track = bytearray(variable_length(0) + b"\xff\x51\x03\x07\xa1\x20")  # 500,000 µs a quarter note
+        now = 0
+        for ms, _, message in sorted(self.events):
+            track += variable_length(ms - now) + message
+            now = ms
+        track += variable_length(1000) + b"\xff\x2f\x00"
+        # 500 ticks a quarter note make a tick a millisecond.
+        header = b"MThd" + (6).to_bytes(4, "big") + (0).to_bytes(2, "big") + (1).to_bytes(2, "big")
+        header += (500).to_bytes(2, "big")
+        path.write_bytes(header + b"MTrk" + len(track).to_bytes(4, "big") + bytes(track))
+
+
+def render(midi, stem, rate, sound_font):
+    """Writes the MIDI file and renders it to a take, 16-bit mono at `rate`. Returns the take's path."""
+    midi.write(stem.with_suffix(".mid"))
+    stereo, take = stem.with_suffix(".stereo.wav"), stem.with_suffix(".wav")
+    subprocess.run(["fluidsynth", "-n", "-i", "-q", "-F", str(stereo), "-r", str(GAME_RATE), "-T", "wav",
+                    "-O", "s16", sound_font, str(stem.with_suffix(".mid"))],
+                   check=True, stdout=subprocess.DEVNULL)
+    # Repeatable dither, so that a second run hears the same takes.
+    subprocess.run(["sox", "-q", "-R", str(stereo), "-r", str(rate), "-c", "1", "-b", "16", str(take)],
+                   check=True)
+    stereo.unlink()
+    return take
+
+
+def read_wav(path):
+    with wave.open(str(path)) as take:
+        samples = array.array("h", take.readframes(take.getnframes()))
+        return samples, take.getframerate()
+
+
+def onset_delay_ms(samples, rate, ms):
+    """How long after `ms` the sound of a pluck there passes a tenth of its peak, and three times the sound
+    that was still ringing before it."""
+    def at(time_ms):
+        return max(0, int(time_ms * rate / 1000))
+    before = max((abs(s) for s in samples[at(ms - 40):at(ms - 5)]), default=0)
+    segment = [abs(s) for s in samples[at(ms - 5):at(ms + 300)]]
+    threshold = max(max(segment, default=0) / 10, 3 * before)
+    first = next((i for i, s in enumerate(segment) if s > threshold), None)
+    return None if first is None else (at(ms - 5) + first) * 1000 / rate - ms
+
+
+# ---- takes
+
+def singles_take(program, rng):
+    notes = [(s, f) for s in OPEN_STRINGS for f in SINGLE_FRETS] * SINGLE_REPEATS
+    rng.shuffle(notes)
+    midi = Midi(program)
+    plucks = []
+    for i, (string, fret) in enumerate(notes):
+        ms = FIRST_MS + i * SINGLE_SPACING_MS
+        midi.pluck(ms, string, fret, SINGLE_RING_MS, rng.randint(60, 110))
+        plucks.append((ms, string, fret))
+    return midi, plucks
+
+
+def chords_take(program, rng, strum_ms):
+    strums = [chord for chord in CHORDS for _ in range(STRUMS_PER_CHORD)]
+    rng.shuffle(strums)
+    midi = Midi(program)
+    played = []
+    for i, (name, shape) in enumerate(strums):
+        ms = FIRST_MS + i * CHORD_SPACING_MS
+        positions = frets_by_string(shape)
+        step = rng.uniform(*strum_ms)
+        down = i % 2 == 0
+        order = sorted(positions, reverse=down)  # a down stroke starts on the low E, string 6
+        velocity = rng.randint(70, 110)
+        for k, string in enumerate(order):
+            midi.pluck(ms + k * step, string, positions[string], CHORD_RING_MS - k * step,
+                       max(1, min(127, velocity + rng.randint(-8, 8))))
+        played.append((ms, name, positions, step, down))
+    return midi, played
+
+
+def tuner_take(program, rng):
+    midi = Midi(program)
+    played = []
+    i = 0
+    for string in sorted(OPEN_STRINGS, reverse=True):
+        for cents in TUNER_CENTS:
+            ms = FIRST_MS + i * TUNER_SPACING_MS
+            midi.pluck(ms, string, 0, TUNER_RING_MS, rng.randint(80, 110), cents)
+            played.append((ms, string, cents))
+            i += 1
+    return midi, played
+
+
+# ---- replay
+
+def notation(elements):
+    """Elements are (ms, {string: fret})."""
+    return ":".join(f"{round(ms)} " + " ".join(f"{s}{{{f}}}" for s, f in sorted(positions.items()))
+                    for ms, positions in elements) + "\n"
+
+
+def replay(replayer, *arguments):
+    result = subprocess.run([replayer, *map(str, arguments)], check=True, capture_output=True, text=True)
+    return json.loads(result.stdout)
+
+
+def lesson(replayer, path, elements, take):
+    path.write_text(notation(elements))
+    reported = replay(replayer, "lesson", path, take)["elements"]
+    assert len(reported) == len(elements), f"{path.name}: {len(reported)} elements for {len(elements)}"
+    return reported
+
+
+def lateness(element):
+    """How long after its notated time an element was hit, or None for a miss."""
+    return None if element["hit_time"] is None else element["hit_time"] - element["time"]
+
+
+def share(count, total):
+    return f"{count}/{total} = {100 * count / total:5.1f} %" if total else "none"
+
+
+def cents_between(heard, expected):
+    return 1200 * math.log2(heard / expected)
+
+
+def measure_singles(program, rng, folder, options, figures):
+    midi, plucks = singles_take(program, rng)
+    take = render(midi, folder / "singles", GAME_RATE, options.sound_font)
+    samples, rate = read_wav(take)
+    delays = [onset_delay_ms(samples, rate, ms) for ms, _, _ in plucks]
+    found = [d for d in delays if d is not None]
+    delay = statistics.median(found)
+    figures["onset"] = (delay, min(found), max(found), len(delays) - len(found))
+    onsets = [ms + (delay if d is None else d) for (ms, _, _), d in zip(plucks, delays)]
+
+    reported = lesson(options.replayer, folder / "singles.txt",
+                      [(t, {s: f}) for t, (_, s, f) in zip(onsets, plucks)], take)
+    figures["singles"] = [(s, f, lateness(e)) for (_, s, f), e in zip(plucks, reported)]
+
+    # The same take against notations that expect a fret higher or lower than each note played.
+    figures["semitone"] = {}
+    for shift in (+1, -1):
+        expected = [(t, {s: f + shift}) for t, (_, s, f) in zip(onsets, plucks) if f + shift >= 0]
+        reported = lesson(options.replayer, folder / f"semitone{shift:+d}.txt", expected, take)
+        figures["semitone"][shift] = [lateness(e) for e in reported]
+    return delay
+
+
+def measure_chords(program, rng, folder, options, figures, delay):
+    midi, strums = chords_take(program, rng, options.strum_ms)
+    take = render(midi, folder / "chords", GAME_RATE, options.sound_font)
+    samples, rate = read_wav(take)
+    delays = [onset_delay_ms(samples, rate, ms) for ms, *_ in strums]
+    onsets = [ms + (delay if d is None else d) for (ms, *_), d in zip(strums, delays)]
+    reported = lesson(options.replayer, folder / "chords.txt",
+                      [(t, strum[2]) for t, strum in zip(onsets, strums)], take)
+    figures["chords"] = [(name, positions, step, down, lateness(e) is not None)
+                         for (_, name, positions, step, down), e in zip(strums, reported)]
+
+
+def measure_tuner(program, rng, folder, options, figures, delay):
+    midi, plucks = tuner_take(program, rng)
+    take = render(midi, folder / "tuner", TUNER_RATE, options.sound_font)
+    readings = replay(options.replayer, "tuner", take)["readings"]
+    figures["tuner"] = []
+    for ms, string, cents in plucks:
+        settled = [r for r in readings if ms + delay + TUNER_SETTLE_MS <= r["time"] <= ms + TUNER_RING_MS]
+        expected = 440 * 2 ** ((OPEN_STRINGS[string] - 69 + cents / 100) / 12)
+        hz = statistics.median(r["hz"] for r in settled) if settled else None
+        note = statistics.mode(r["note"] for r in settled) if settled else None
+        figures["tuner"].append((string, cents, expected, hz, note, len(settled)))
+
+
+def trial(program, folder, options):
+    rng = random.Random(options.seed + program)
+    folder.mkdir(parents=True, exist_ok=True)
+    figures = {}
+    delay = measure_singles(program, rng, folder, options, figures)
+    measure_chords(program, rng, folder, options, figures, delay)
+    measure_tuner(program, rng, folder, options, figures, delay)
+    return figures
+
+
+def hits(latenesses):
+    return sum(late is not None for late in latenesses)
+
+
+def early(latenesses):
+    return sum(late is not None and late < 0 for late in latenesses)
+
+
+def print_program(program, figures):
+    print(f"\n== program {program}, {PROGRAMS[program]}")
+    delay, least, most, unseen = figures["onset"]
+    print(f"a single note's sound starts {delay:.1f} ms after its MIDI note (from {least:.1f} to {most:.1f}"
+          f"{f'; not found for {unseen}' if unseen else ''}); notes are notated where their sound starts")
+
+    singles = [late for _, _, late in figures["singles"]]
+    heard = [late for late in singles if late is not None]
+    print(f"singles        hit {share(hits(singles), len(singles))}; after the pluck: median"
+          f" {statistics.median(heard):.0f} ms, from {min(heard)} to {max(heard)};"
+          f" {early(singles)} before it")
+    missed = sorted((s, f) for s, f, late in figures["singles"] if late is None)
+    if missed:
+        print("  missed (string/fret):", " ".join(f"{s}/{f}" for s, f in missed))
+
+    off = figures["semitone"]
+    both = off[1] + off[-1]
+    print(f"semitone off   accepted {share(hits(both), len(both))}, {early(both)} of them before the pluck"
+          f" (played a fret below the notation {share(hits(off[1]), len(off[1]))},"
+          f" above {share(hits(off[-1]), len(off[-1]))})")
+
+    chords = figures["chords"]
+    print(f"chords         hit {share(sum(c[-1] for c in chords), len(chords))}")
+    for count in sorted({pitch_classes(c[1]) for c in chords}):
+        some = [c for c in chords if pitch_classes(c[1]) == count]
+        print(f"  of {count} note names        {share(sum(c[-1] for c in some), len(some))}")
+    for down, label in ((True, "down"), (False, "up")):
+        some = [c for c in chords if c[3] == down]
+        print(f"  {label:4} strokes           {share(sum(c[-1] for c in some), len(some))}")
+    least, most = min(c[2] for c in chords), max(c[2] for c in chords)
+    for third in range(3):
+        low, high = least + (most - least) * third / 3, least + (most - least) * (third + 1) / 3
+        some = [c for c in chords if low <= c[2] < high or (third == 2 and c[2] == high)]
+        print(f"  {low:4.1f}-{high:4.1f} ms a string  {share(sum(c[-1] for c in some), len(some))}")
+    missed = {}
+    for name, _, _, _, hit in chords:
+        missed[name] = missed.get(name, 0) + (not hit)
+    print("  missed strums:", " ".join(f"{name} {n}" for name, n in missed.items() if n) or "none")
+
+    print("tuner          string cents   expected Hz   read Hz   off (cents)  note  readings")
+    for string, cents, expected, hz, note, count in figures["tuner"]:
+        error = f"{cents_between(hz, expected):+7.1f}" if hz else "      -"
+        print(f"               {string:6} {cents:+5}   {expected:11.2f}   {hz if hz else '-':>7}   {error}"
+              f"      {note or '-':4}  {count}")
+
+
+def print_overall(all_figures):
+    print("\n== all programs")
+    singles = [late for f in all_figures for _, _, late in f["singles"]]
+    heard = [late for late in singles if late is not None]
+    print(f"singles        hit {share(hits(singles), len(singles))}; median {statistics.median(heard):.0f} ms"
+          " after the pluck")
+    off = [late for f in all_figures for shifted in f["semitone"].values() for late in shifted]
+    print(f"semitone off   accepted {share(hits(off), len(off))}, {early(off)} of them before the pluck")
+    chords = [c for f in all_figures for c in f["chords"]]
+    print(f"chords         hit {share(sum(c[-1] for c in chords), len(chords))}")
+    tuned = [t for f in all_figures for t in f["tuner"]]
+    errors = [abs(cents_between(hz, expected)) for _, _, expected, hz, _, _ in tuned if hz]
+    right = sum(hz is not None and note == STRING_NOTES[string] and abs(cents_between(hz, expected)) < 50
+                for string, _, expected, hz, note, _ in tuned)
+    print(f"tuner          right note {share(right, len(tuned))};"
+          f" off by median {statistics.median(errors):.1f} cents, at most {max(errors):.1f}"
+          if errors else "tuner          no readings")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("replayer", help="the fretzel-replay program")
+    parser.add_argument("folder", type=Path, help="where the MIDI files, takes and notations go")
+    parser.add_argument("--sound-font", default="/usr/share/sounds/sf2/FluidR3_GM.sf2")
+    parser.add_argument("--programs", type=int, nargs="+", default=list(PROGRAMS), choices=list(PROGRAMS))
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--strum-ms", type=float, nargs=2, default=(10, 30), metavar=("LEAST", "MOST"),
+                        help="the time from one string to the next in a strum")
+    options = parser.parse_args()
+
+    all_figures = []
+    for program in options.programs:
+        figures = trial(program, options.folder / str(program), options)
+        print_program(program, figures)
+        all_figures.append(figures)
+    if len(all_figures) > 1:
+        print_overall(all_figures)
+
+
+if __name__ == "__main__":
+    main()
