@@ -9,6 +9,7 @@
 #include "utils/LoginHelper.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace fretzel::test {
 namespace {
@@ -80,6 +81,12 @@ void TestBackend::disconnect(const std::string& endpoint, int times) {
     _overrides[endpoint] = {{}, times};
 }
 
+void TestBackend::spoil(std::size_t number, HttpResponse response) {
+    if (number == 0)
+        throw std::logic_error("Requests are counted from 1");
+    _spoilt.emplace(number - 1, std::move(response));
+}
+
 void TestBackend::hold(const std::string& endpoint) {
     _held.try_emplace(endpoint);
 }
@@ -100,7 +107,13 @@ std::vector<std::string> TestBackend::paths() const {
 
 void TestBackend::serve(const std::string& endpoint, TestHttp::Route usual) {
     _usual[endpoint] = std::move(usual);
-    _runtime.http().route(endpoint, [this, endpoint](SentRequest& request) { respond(endpoint, request); });
+    _runtime.http().route(endpoint, [this, endpoint](SentRequest& request) {
+        const auto& sent = _runtime.http().requests();
+        if (_spoilt && _spoilt->first < sent.size() && &sent[_spoilt->first] == &request)
+            request.respond(_spoilt->second);
+        else
+            respond(endpoint, request);
+    });
 }
 
 void TestBackend::serveJson(const std::string& endpoint, bool needsSession,

@@ -56,6 +56,9 @@ public:
     /// The same with the server's refusal, and with a transport failure.
     void refuse(const std::string& endpoint, std::string_view errorCode, int times = ALWAYS);
     void disconnect(const std::string& endpoint, int times = ALWAYS);
+    /// Gives `response` to the request of that number, counted from 1 in the order of `paths`, whatever its
+    /// endpoint, in place of every other answer.
+    void spoil(std::size_t number, HttpResponse response);
 
     /// Keeps the endpoint's requests waiting until `release`, which answers them in order.
     void hold(const std::string& endpoint);
@@ -103,6 +106,8 @@ private:
     std::map<std::string, TestHttp::Route> _usual;
     std::map<std::string, Override> _overrides;
     std::map<std::string, std::vector<SentRequest*>> _held;
+    /// The index in `paths` of the spoilt request, and its answer.
+    std::optional<std::pair<std::size_t, HttpResponse>> _spoilt;
 };
 
 } // namespace fretzel::test
