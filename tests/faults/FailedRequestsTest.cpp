@@ -27,6 +27,8 @@ constexpr char COURSE[] = "Open Strings";
 constexpr char LESSON[] = "One String at a Time";
 /// Past the end of the sample lesson and the slide to the results.
 constexpr double LESSON_TIME = 8'500;
+/// How long a patient user waits for a lesson's backing track, which may take a few attempts.
+constexpr double PATIENCE = 10'000;
 /// Longer than any wait of the application before it tries again or gives up.
 constexpr double AFTERMATH = 31'000;
 
@@ -115,12 +117,14 @@ private:
     bool lesson() {
         if (!tap(LESSON) || !_stage.find<TunerRuler>())
             return false;
-        if (!tapButton(FretzelMobileTheme::SKIP_BUTTON) || !tap("Yes, skip") || !_stage.find<TipPopup>())
+        if (!tapButton(FretzelMobileTheme::SKIP_BUTTON) || !tap("Yes, skip") ||
+            !awaits([this] { return _stage.find<TipPopup>() != nullptr; }))
             return false;
         _app.closePopup();
-        _stage.advance(LESSON_TIME);
+        if (!awaits([this] { return isAt(PLAY_END_SCREEN); }, LESSON_TIME + PATIENCE))
+            return false;
         _app.settle();
-        return isAt(PLAY_END_SCREEN);
+        return true;
     }
 
     bool results() {
@@ -129,6 +133,17 @@ private:
             return false;
         declinePicture();
         return findTile() != nullptr;
+    }
+
+    /// Lets time pass until `condition` holds, for at most `milliseconds`.
+    bool awaits(const std::function<bool()>& condition, double milliseconds = PATIENCE) {
+        constexpr double STEP = 100;
+        for (double waited = 0; !condition(); waited += STEP) {
+            if (waited >= milliseconds)
+                return false;
+            _stage.advance(STEP);
+        }
+        return true;
     }
 
     [[nodiscard]] bool isAt(std::string_view screen) { return _app.screenId() == screen && !_app.busyText(); }
