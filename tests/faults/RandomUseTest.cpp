@@ -387,6 +387,9 @@ private:
         }
         check("the rest");
         EXPECT_EQ(_app->busyText(), std::nullopt) << "The busy overlay is still up";
+        if (_app->screenId() != ScreenId::PLAYER_SCREEN) {
+            EXPECT_EQ(_app->runtime.speaker().playingCount(), 0) << "A sound plays on, off the player";
+        }
     }
 
     /// What must hold after every action.
