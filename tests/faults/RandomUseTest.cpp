@@ -70,6 +70,9 @@ public:
         setup.device = chance(2) ? SMALL_DEVICE : TABLET;
         setup.leftHanded = chance(4);
         _app.emplace(setup);
+        // Some devices have no microphone, or one that the user has not allowed.
+        _app->runtime.microphone()->muted = chance(10);
+        _app->runtime.hasMicrophone = !chance(10);
     }
 
     void run(std::uint64_t actions) {
@@ -92,6 +95,9 @@ public:
     std::map<std::string, int> screens;
     /// The popups and the player's states that were seen.
     std::set<std::string> sights;
+    /// The answers that were held back, and those of them whose asker had gone by the time they came.
+    int lateAnswers = 0;
+    int orphanAnswers = 0;
 
 private:
     enum class Act {
@@ -116,7 +122,7 @@ private:
     };
     static constexpr Weighted ACTS[] = {
         {Act::TapControl, 40}, {Act::TapAnywhere, 12}, {Act::Drag, 4},       {Act::Wheel, 1}, {Act::Type, 10},
-        {Act::FillForm, 3},    {Act::Back, 5},         {Act::Deactivate, 2}, {Act::Wait, 12}, {Act::Hold, 3},
+        {Act::FillForm, 3},    {Act::Back, 5},         {Act::Deactivate, 2}, {Act::Wait, 12}, {Act::Hold, 5},
         {Act::ReleaseOne, 6},  {Act::Fail, 2},         {Act::Extension, 3},  {Act::Play, 3}};
 
     bool chance(int inEvery) { return std::uniform_int_distribution<int>(1, inEvery)(_random) == 1; }
@@ -168,6 +174,10 @@ private:
             return _app->stage.wheel(point, notches);
         }
         case Act::Type: {
+            if (chance(5)) {
+                note("paste a long text");
+                return _app->stage.paste(std::string(300, 'w') + "@example.com");
+            }
             const std::string text = pickFrom(TYPINGS);
             note("type \"" + text + '"');
             return _app->stage.type(text);
@@ -182,6 +192,12 @@ private:
             return _app->stage.deactivate();
         case Act::Wait: {
             const double wait = pickFrom(WAITS);
+            if (chance(8)) {
+                // The device is busy elsewhere, and the next frame comes late.
+                note("stall " + std::to_string(int(wait)) + " ms");
+                _app->runtime.clock().stall(wait);
+                return _app->stage.advance(0);
+            }
             note("wait " + std::to_string(int(wait)) + " ms");
             return _app->stage.advance(wait);
         }
@@ -194,14 +210,19 @@ private:
             return releaseOne();
         case Act::Fail: {
             const std::string endpoint = pickFrom(ENDPOINTS);
-            if (chance(2)) {
+            switch (pick(3)) {
+            case 0:
                 note("cut off the next " + endpoint);
-                _app->backend.disconnect(endpoint, 1);
-            } else {
+                return _app->backend.disconnect(endpoint, 1);
+            case 1:
                 note("refuse the next " + endpoint);
-                _app->backend.refuse(endpoint, "internal_error", 1);
+                return _app->backend.refuse(endpoint, "internal_error", 1);
+            default:
+                // What a proxy in the way might say.
+                note("garble the next " + endpoint);
+                return _app->backend.answer(endpoint, chance(2) ? Json("Service Unavailable") : Json::array(),
+                                            1);
             }
-            return;
         }
         case Act::Extension:
             return answerExtension();
@@ -247,8 +268,12 @@ private:
         const Rect bounds = target.object->stageBounds();
         const Point point{std::clamp(bounds.center().x, 0.0, _app->stage->width() - 1),
                           std::clamp(bounds.center().y, 0.0, _app->stage->height() - 1)};
-        note("tap " + target.name + " at " + describe(point));
+        // An impatient user taps twice before anything has moved.
+        const bool isTwice = chance(6);
+        note((isTwice ? "tap twice " : "tap ") + target.name + " at " + describe(point));
         _app->stage.tap(point);
+        if (isTwice)
+            _app->stage.tap(point);
     }
 
     static std::string styleOf(const Button& button) {
@@ -286,7 +311,10 @@ private:
             return;
         }
         const auto& [endpoint, index] = waiting[pick(waiting.size())];
-        note("answer " + endpoint + " #" + std::to_string(index) + " late");
+        const bool isOrphan = _app->backend.waiting().at(endpoint).at(index)->isCancelled();
+        note("answer " + endpoint + " #" + std::to_string(index) + " late" + (isOrphan ? ", to no one" : ""));
+        ++lateAnswers;
+        orphanAnswers += isOrphan;
         _app->backend.releaseOne(endpoint, index);
     }
 
@@ -344,13 +372,13 @@ private:
 
     /// What the microphone hears: an open string, or a chord of the lesson.
     void play() {
-        TestMicrophone& microphone = *_app->runtime.microphone();
-        if (!microphone.hasListeners()) {
+        TestMicrophone* heard = _app->runtime.microphone();
+        if (!heard || !heard->hasListeners()) {
             note("play unheard");
             return _app->stage.advance(500);
         }
         const double lengthMs = between(300, 1200);
-        GuitarTake take(microphone.rate(), lengthMs);
+        GuitarTake take(heard->rate(), lengthMs);
         const auto& elements = AppContext::grpModel().getGRPData();
         if (elements.empty() || chance(2)) {
             const int string = 1 + static_cast<int>(pick(6));
@@ -376,7 +404,12 @@ private:
                 std::vector<std::string> held;
                 for (const auto& [endpoint, requests] : backend.waiting())
                     held.push_back(endpoint);
-                backend.release(held[pick(held.size())]);
+                const std::string& endpoint = held[pick(held.size())];
+                for (const SentRequest* request : backend.waiting().at(endpoint)) {
+                    ++lateAnswers;
+                    orphanAnswers += request->isCancelled();
+                }
+                backend.release(endpoint);
             }
             if (_app->runtime.picturePicker().shown != TestPicturePicker::Source::None)
                 _app->runtime.picturePicker().cancel();
@@ -387,6 +420,9 @@ private:
         }
         check("the rest");
         EXPECT_EQ(_app->busyText(), std::nullopt) << "The busy overlay is still up";
+        for (const SentRequest& request : _app->runtime.http().requests()) {
+            EXPECT_TRUE(request.isAnswered() || request.isCancelled()) << request.url << " waits for good";
+        }
         if (_app->screenId() != ScreenId::PLAYER_SCREEN) {
             EXPECT_EQ(_app->runtime.speaker().playingCount(), 0) << "A sound plays on, off the player";
         }
@@ -402,9 +438,13 @@ private:
         ASSERT_TRUE(screen->isOnStage() && !screen->isDisposed());
         ++screens[id];
 
+        std::set<std::string> popups;
         for (const AbstractGeneralPopup* popup : _app->stage.findAll<AbstractGeneralPopup>()) {
             const AbstractGeneralPopup& shown = *popup;
-            sights.insert(typeName(typeid(shown)));
+            const std::string name = typeName(typeid(shown));
+            sights.insert(name);
+            if (!popups.insert(name).second)
+                sights.insert("two " + name);
         }
         if (id == ScreenId::PLAYER_SCREEN) {
             if (_app->stage.find<TunerRuler>())
@@ -414,7 +454,8 @@ private:
                 sights.insert("lesson");
         }
         if (id != ScreenId::PLAYER_SCREEN && id != ScreenId::SETTINGS_SCREEN && !_app->busyText()) {
-            EXPECT_FALSE(_app->runtime.microphone()->hasListeners()) << "The microphone is still heard";
+            const TestMicrophone* microphone = _app->runtime.microphone();
+            EXPECT_FALSE(microphone && microphone->hasListeners()) << "The microphone is still heard";
         }
     }
 
@@ -427,7 +468,7 @@ private:
 
 struct Run {
     AppSetup::Account account;
-    /// Its run in the fixed share: one that reaches every screen.
+    /// Its seed in the fixed share: one whose run reaches every screen.
     std::uint64_t seed;
     const char* name;
 
@@ -448,12 +489,13 @@ TEST_P(RandomUseTest, KeepsTheApplicationWholeAndReachesEveryScreen) {
     std::cout << actions << " actions of seed " << seed << " in " << seconds << " s. Actions on each screen:";
     for (const auto& [id, count] : use.screens)
         std::cout << ' ' << id << '=' << count;
-    std::cout << "\nSeen:";
+    std::cout << "\n"
+              << use.lateAnswers << " late answers, " << use.orphanAnswers << " of them to no one. Seen:";
     for (const std::string& sight : use.sights)
         std::cout << ' ' << sight;
     std::cout << std::endl;
 
-    // Chosen runs need not go everywhere; the fixed share must, or it has grown too shallow to find much.
+    // A chosen run need not go everywhere; the fixed share must, or it has grown too shallow to find much.
     if (!isFixedShare || testing::Test::HasFailure())
         return;
     std::vector<std::string> expected{ScreenId::WELCOME_SCREEN,  ScreenId::LOGIN_SCREEN,
@@ -468,8 +510,8 @@ TEST_P(RandomUseTest, KeepsTheApplicationWholeAndReachesEveryScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, RandomUseTest,
-                         testing::Values(Run{FirstRun, 3, "FirstRun"}, Run{LoggedOut, 2, "LoggedOut"},
-                                         Run{LoggedIn, 2, "LoggedIn"}),
+                         testing::Values(Run{FirstRun, 2, "FirstRun"}, Run{LoggedOut, 3, "LoggedOut"},
+                                         Run{LoggedIn, 1, "LoggedIn"}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
