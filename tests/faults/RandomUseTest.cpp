@@ -453,6 +453,9 @@ private:
             if (player && player->isPlaying() && player->getTimeInMs() > 0)
                 sights.insert("lesson");
         }
+        if (const auto player = AppContext::audioPlayer(); id != ScreenId::PLAYER_SCREEN && player) {
+            EXPECT_FALSE(player->isPlaying()) << "The lesson plays on";
+        }
         if (id != ScreenId::PLAYER_SCREEN && id != ScreenId::SETTINGS_SCREEN && !_app->busyText()) {
             const TestMicrophone* microphone = _app->runtime.microphone();
             EXPECT_FALSE(microphone && microphone->hasListeners()) << "The microphone is still heard";
