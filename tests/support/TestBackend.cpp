@@ -99,6 +99,17 @@ void TestBackend::release(const std::string& endpoint) {
     _runtime.clock().runPending();
 }
 
+void TestBackend::releaseOne(const std::string& endpoint, std::size_t index) {
+    std::vector<SentRequest*>& waiting = _held.at(endpoint);
+    SentRequest& request = *waiting.at(index);
+    waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(index));
+    // Out of the holding for the moment, so that it gets its answer.
+    auto held = _held.extract(endpoint);
+    respond(endpoint, request);
+    _held.insert(std::move(held));
+    _runtime.clock().runPending();
+}
+
 std::vector<std::string> TestBackend::paths() const {
     std::vector<std::string> all;
     std::ranges::transform(_runtime.http().requests(), std::back_inserter(all), &SentRequest::path);

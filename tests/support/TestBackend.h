@@ -63,6 +63,10 @@ public:
     /// Keeps the endpoint's requests waiting until `release`, which answers them in order.
     void hold(const std::string& endpoint);
     void release(const std::string& endpoint);
+    /// The requests that the held endpoints keep waiting, oldest first for each endpoint.
+    [[nodiscard]] const std::map<std::string, std::vector<SentRequest*>>& waiting() const { return _held; }
+    /// Answers the endpoint's waiting request at `index` alone; the endpoint stays held.
+    void releaseOne(const std::string& endpoint, std::size_t index);
 
     /// The paths of all requests so far, in order.
     [[nodiscard]] std::vector<std::string> paths() const;

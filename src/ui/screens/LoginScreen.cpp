@@ -36,16 +36,16 @@ void LoginScreen::logIn() {
 }
 
 void LoginScreen::showFailure(const nlohmann::json& answer) {
-    if (_errorPopup)
+    if (_failurePopup)
         return;
     if (ServerAnswer::errorCode(answer) == Constants::INVALID_EMAIL_ADDRESS)
         offerHelp(ErrorUtils::messageOf(answer));
     else
-        _errorPopup = showPopup<ErrorPopup>(ErrorUtils::messageOf(answer));
+        _failurePopup = showPopup<ErrorPopup>(ErrorUtils::messageOf(answer));
 }
 
 void LoginScreen::offerHelp(std::string message) {
-    showPopup<TwoButtonsPopup>(
+    _failurePopup = showPopup<TwoButtonsPopup>(
         std::move(message), AppContext::getText(Dictionary::BTN_POPUP_FORGOT_PASSWORD_TXT),
         AppContext::getText(Dictionary::BTN_POPUP_CCONTACT_SUPPORT_TXT), this,
         [this] { showPopup<ForgotPasswordPopup>(); }, [this] { showPopup<LoginProblemsPopup>(); },

@@ -6,7 +6,7 @@
 
 namespace fretzel {
 
-class ErrorPopup;
+class AbstractGeneralPopup;
 class LoginComp;
 
 /// The e-mail login. It checks neither field: the server's answer decides.
@@ -24,7 +24,8 @@ private:
     void offerHelp(std::string message);
 
     LoginComp& _form;
-    Weak<ErrorPopup> _errorPopup;
+    /// The popup that tells of a failure: one at a time, however many answers come in while it is up.
+    Weak<AbstractGeneralPopup> _failurePopup;
 };
 
 } // namespace fretzel

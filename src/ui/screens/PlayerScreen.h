@@ -71,6 +71,8 @@ private:
     void switchToMarketScreen() override;
     /// Silences the lesson for good. The screen stays up, deaf, while the next one's pictures load.
     void stop();
+    /// Whatever road takes the screen away, a logout's included, the lesson and the listening end with it.
+    void disposed() override { stop(); }
 
     /// Answers whether the right panel is folded away now.
     bool toggleRightSide();

@@ -464,5 +464,43 @@ TEST_F(PlayerScreenTest, TheBackKeyDoesNothingWhileTheNextScreenLoads) {
     EXPECT_TRUE(isOn(ScreenId::PLAY_END_SCREEN));
 }
 
+// A road that the player did not take can still take it away: a logout that was asked for elsewhere, and
+// whose answer comes while the player is up, has the last word.
+
+struct OvertakenCase {
+    const char* name;
+    void (*reach)(PlayerScreenTest&);
+
+    friend void PrintTo(const OvertakenCase& value, std::ostream* out) { *out << value.name; }
+};
+
+const OvertakenCase OVERTAKEN_CASES[] = {
+    {"Tuning", [](PlayerScreenTest& test) { test.openLesson(0); }},
+    {"Lesson",
+     [](PlayerScreenTest& test) {
+         test.startLesson();
+         test.playAlong(2000);
+     }},
+};
+
+class OvertakenTest : public PlayerScreenTest, public WithParamInterface<OvertakenCase> {};
+
+TEST_P(OvertakenTest, ALateLogoutSilencesThePlayerItTakesAway) {
+    openList();
+    backend.hold(TestBackend::LOGOUT);
+    navigator().navigate(NavigationEvent::NAV_WELCOME_SCREEN, {.logout = true});
+    settle();
+    GetParam().reach(*this);
+    ASSERT_TRUE(runtime.microphone()->hasListeners());
+
+    backend.release(TestBackend::LOGOUT);
+    settle();
+    EXPECT_TRUE(isOn(ScreenId::WELCOME_SCREEN));
+    EXPECT_FALSE(runtime.microphone()->hasListeners());
+    EXPECT_TRUE(isSilent());
+}
+
+INSTANTIATE_TEST_SUITE_P(, OvertakenTest, ValuesIn(OVERTAKEN_CASES), PrintToStringParamName());
+
 } // namespace
 } // namespace fretzel::test

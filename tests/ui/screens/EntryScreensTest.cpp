@@ -1,3 +1,4 @@
+#include "context/IPresenter.h"
 #include "platform/controls/TextInput.h"
 #include "support/AccountTest.h"
 #include "utils/LocalStorage.h"
@@ -231,6 +232,20 @@ TEST_F(LoginScreenTest, WrongLoginOffersBothKindsOfHelp) {
         app.closePopup();
         EXPECT_EQ(popupCount(), 0U);
     }
+}
+
+TEST_F(LoginScreenTest, FailuresThatComeTogetherShowOnePopup) {
+    // Another road that ends meanwhile may take the overlay down, and the form be sent again.
+    backend.hold(TestBackend::LOGIN);
+    fill({TestBackend::EMAIL, "wrong\n"});
+    AppContext::presenter().postLoad();
+    tap(BTN_LOGIN_LOGIN_TXT);
+    ASSERT_EQ(http.count(TestBackend::LOGIN), 2);
+
+    backend.release(TestBackend::LOGIN);
+    app.settle();
+    EXPECT_EQ(popupCount(), 1U);
+    EXPECT_TRUE(shows(BTN_POPUP_FORGOT_PASSWORD_TXT));
 }
 
 TEST_F(LoginScreenTest, LeavingTakesThePopupsAndTheTextsAlong) {
