@@ -2,8 +2,15 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-# Prints the packages of the named groups of packages.txt.
+# Prints the packages of the named groups of packages.txt. A group that the file lacks is an error, so that a
+# misspelt name cannot quietly leave its packages out.
 packages_of() {
+    local group
+    for group; do
+        grep -qFx "[$group]" scripts/packages.txt && continue
+        echo "scripts/packages.txt has no group [$group]" >&2
+        return 1
+    done
     awk -v wanted=" $* " '/^\[/ { on = index(wanted, " " substr($0, 2, length($0) - 2) " "); next }
                           on && /^[a-z]/' scripts/packages.txt
 }
@@ -15,9 +22,10 @@ install_packages() {
         return
     fi
 
-    local missing
-    missing=$(packages_of "$@" |
-        grep -Fxvf <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p') || true)
+    local wanted missing
+    wanted=$(packages_of "$@") || return
+    missing=$(grep -Fxvf <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p') \
+        <<<"$wanted" || true)
     [[ $missing ]] || return 0
 
     local as_root=()
