@@ -218,7 +218,8 @@ see() {
 
 # screenshot NAME: fails when the window is all but blank.
 screenshot() {
-    timeout 10 import -silent -window "$window" -quality 10 "$evidence/$1.png" &&
+    # The whole display until the window is found: import would wait for a click to pick one.
+    timeout 10 import -silent -window "${window:-root}" -quality 10 "$evidence/$1.png" &&
         (($(identify -format %k "$evidence/$1.png") > 200))
 }
 
