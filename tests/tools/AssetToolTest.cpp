@@ -1,5 +1,6 @@
 #include "assets/Atlas.h"
 #include "assets/Files.h"
+#include "assets/SvgCheck.h"
 #include "assets/Template.h"
 
 #include <QTemporaryDir>
@@ -72,6 +73,77 @@ TEST_F(AssetSources, AnEditedManifestIsRenderedAfreshDespiteTheCache) {
     EXPECT_EQ(draw("defaults density=2\nbox box.svg fill=#F00").size(), QSize(8, 6));
     EXPECT_THAT([&] { draw("box box.svg fill=#F00\nbox box.svg fill=#000"); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("listed twice")));
+}
+
+TEST_F(AssetSources, AMistypedTransformFailsTheBuild) {
+    const QString palette = write("palette", "ink=#1A1A1A");
+    write("arrow.svg", R"x(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">
+                           <path transform="${move}(2 2)" d="M-2 2 0-2 2 2Z" fill="${ink}"/></svg>)x");
+    const auto draw = [&](const char* manifest) {
+        return render(readManifest(write("manifest", manifest), palette), _folder.filePath("cache"));
+    };
+    EXPECT_EQ(draw("arrow arrow.svg move=translate").at(0).image.pixel(2, 3), 0xFF1A1A1A);
+    EXPECT_THAT(
+        [&] { draw("arrow arrow.svg move=trancharcoal"); },
+        ThrowsMessage<std::runtime_error>(HasSubstr(
+            R"x(arrow: line 2: <path> transform="trancharcoal(2 2)" cannot be read as a transform)x")));
+}
+
+/// One element with the attributes given, as a drawing would have it.
+QString svgWith(const char* element) {
+    return QString(R"x(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><defs>
+                       <linearGradient id="shade"><stop offset="50%" stop-color="#FFF"/></linearGradient></defs>
+                       %1</svg>)x")
+        .arg(element);
+}
+
+TEST(SvgCheck, TakesWhatTheRendererReads) {
+    const char* readable[] = {
+        R"x(<path d="M-20 10-3-8Q0-11 3-8L20 10Z M1.5.5e2l3E-1,2h4v-5c1 2 3 4 5 6s1 2 3 4q1 2 3 4t5 6a5 5 0 1010 10z"/>)x",
+        R"x(<g transform=" translate(1) rotate(-45 2, 3),scale(1 -1) matrix(1 0 0 1 0 0) skewX(.5)skewY(1e1)"/>)x",
+        R"x(<rect x="-1.5" y="2px" width="50%" height="3mm" rx="auto" fill="url(#shade) none" stroke="teal"/>)x",
+        R"x(<circle r="4" fill="#0A8DA3CC" stroke="rgb(10, 20, 30)" stroke-width="0" opacity="50%"/>)x",
+        R"x(<polygon points="0,0 1 1 2,0" fill-rule="evenodd" stroke-dasharray="2 3,1" stroke-linecap="butt"/>)x",
+        R"x(<text x="1 2 3" dy="-1em" font-size="12" font-weight="700" text-anchor="middle">A</text>)x",
+        R"x(<use href="#shade" style="fill: currentColor; stroke-linejoin: round; opacity: .5"/>)x",
+        R"x(<filter id="f"><feColorMatrix values="1"/><feTurbulence baseFrequency=".1 .2" numOctaves="2"/></filter>)x",
+        R"x(<path d="M0 0H1" fill="inherit" data-note="not drawn, so not read"/>)x",
+    };
+    for (const char* element : readable)
+        EXPECT_NO_THROW(checkSvg(svgWith(element))) << element;
+}
+
+TEST(SvgCheck, RefusesWhatTheRendererWouldDropWithoutAWord) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"x(<path transform="trancharcoal(20 10) rotate(90)" d="M0 0H1"/>)x",
+         R"x(<path> transform="trancharcoal)x"},
+        {R"x(<g transform="rotate(1 2)"/>)x", "cannot be read as a transform"},
+        {R"x(<g transform="translate(1,)"/>)x", "cannot be read as a transform"},
+        {R"x(<g transform="translate(1 2"/>)x", "cannot be read as a transform"},
+        {R"x(<path d="M0 0L1"/>)x", "cannot be read as path data"},
+        {R"x(<path d="L0 0"/>)x", "cannot be read as path data"},
+        {R"x(<path d="M0 0 a5 5 0 2 0 1 1"/>)x", "cannot be read as path data"},
+        {R"x(<path d="M0 0 Z 5 5"/>)x", "cannot be read as path data"},
+        {R"x(<rect width="4q" height="4"/>)x", R"x(width="4q" cannot be read as a length)x"},
+        {R"x(<rect width="-4" height="4"/>)x", "cannot be read as a length"},
+        {R"x(<circle r="2" fill="#2B2B2"/>)x", "cannot be read as a paint"},
+        {R"x(<circle r="2" fill="charcol"/>)x", "cannot be read as a paint"},
+        {R"x(<circle r="2" fill="url(#shadow)"/>)x", "cannot be read as a reference"},
+        {R"x(<stop stop-color="${teal}"/>)x", "cannot be read as a colour"},
+        {R"x(<circle r="2" opacity=".5.5"/>)x", "cannot be read as an opacity"},
+        {R"x(<path d="M0 0H1" stroke-linecap="rounded"/>)x", "cannot be read as one of its words"},
+        {R"x(<path d="M0 0H1" style="stroke-width: 3x"/>)x", R"x(stroke-width="3x")x"},
+        {R"x(<polyline points="0 0 1"/>)x", "cannot be read as pairs of coordinates"},
+        {R"x(<use href="#nothing"/>)x", "cannot be read as a reference"},
+        {R"x(<g clip-path="url(#shade) x"/>)x", "cannot be read as a reference"},
+        {R"x(<g id="shade"/>)x", "given twice"},
+        {R"x(<feDropShadow dx="1"/>)x", "<feDropShadow> is not drawn"},
+        {R"x(<rect width="1" height="1">)x", "line 3: Opening and ending tag mismatch"},
+    };
+    for (const auto& [element, message] : cases)
+        EXPECT_THAT([&] { checkSvg(svgWith(element)); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(message)))
+            << element;
 }
 
 TEST(AtlasPacking, EveryPictureIsWholeAndSurroundedByItsOwnEdge) {

@@ -2,6 +2,7 @@
 
 #include "assets/Failure.h"
 #include "assets/Files.h"
+#include "assets/SvgCheck.h"
 
 #include <QCryptographicHash>
 #include <QProcess>
@@ -28,6 +29,12 @@ QByteArray convertToPng(const Drawing& drawing) {
 }
 
 Picture renderOne(const Drawing& drawing, const QString& cacheFolder) {
+    // Before the cache, which may hold a rendering made before the check.
+    try {
+        checkSvg(drawing.svg);
+    } catch (const std::runtime_error& error) {
+        fail(drawing.name + ": " + error.what());
+    }
     const QByteArray source = (drawing.svg + QString::number(drawing.density)).toUtf8();
     const QString cached =
         cacheFolder + '/' + QCryptographicHash::hash(source, QCryptographicHash::Sha1).toHex() + ".png";
