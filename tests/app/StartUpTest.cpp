@@ -1,5 +1,8 @@
 #include "context/AppContext.h"
+#include "context/Constants.h"
 #include "dictionary/Dictionary.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/TemporaryFolder.h"
 #include "support/TestApp.h"
 #include "ui/theme/FretzelMobileTheme.h"
 #include "utils/LocalStorage.h"
@@ -64,6 +67,30 @@ TEST(StartUp, FirstRunReachesThePreWelcomeScreenWithoutTheLoginAtlas) {
                 ElementsAre(Call{"registerOnce", "", {{"Platform", "AND"}}},
                             Call{"registerOnce", "", {{"Device", "Acme Slate 7"}}},
                             Call{"registerOnce", "", {{"Version", "2.2.1"}}}, Call{"track", "Start app"}));
+}
+
+TEST(StartUp, AStoreThatCannotBeReadLastsForTheRunAndTheStartLeadsOn) {
+    const TemporaryFolder folder;
+    const auto file = folder.path() / (std::string(Constants::PERSISTENCY_KEY) + ".json");
+    std::filesystem::create_directories(file / "inside");
+    std::vector<std::string> lines;
+    const Owner listener;
+    traced().connect(listener, [&](const std::string& line) {
+        if (line.starts_with("[Store]"))
+            lines.push_back(line);
+    });
+
+    TestApp app({.account = FirstRun, .locale = "es_ES", .storeFolder = folder.path()});
+    app.start();
+    EXPECT_EQ(app.screenId(), ScreenId::PRE_WELCOME_SCREEN);
+    app.stage.tapText(AppContext::getText(Dictionary::BTN_PREWELCOME_START_NOW_TXT));
+    app.settle();
+
+    EXPECT_EQ(app.screenId(), ScreenId::WELCOME_SCREEN);
+    EXPECT_TRUE(LocalStorage::sawPreWelcome());
+    EXPECT_EQ(LocalStorage::getLocale(), "es_ES");
+    EXPECT_EQ(lines.size(), 1U);
+    EXPECT_TRUE(std::filesystem::is_directory(file / "inside"));
 }
 
 TEST(StartUp, StoredLoginReachesTheMarketInTheStoredLanguage) {

@@ -15,7 +15,7 @@ TEST(MicrophoneInput, StartsWithTheStoredGainAndStoresTheDefault) {
     } cases[] = {{nullptr, 65, 6}, {0, 0, 0}, {100, 100, 10}, {"loud", 65, 6}};
     for (const auto& [stored, gain, tens] : cases) {
         TestRuntime runtime;
-        TestStore& store = *runtime.openStore("fretzelAppStorage");
+        TestStore& store = runtime.store("fretzelAppStorage");
         if (!stored.is_null())
             store.set("sensitivity", stored);
         MicrophoneInput().start();

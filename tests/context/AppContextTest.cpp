@@ -39,7 +39,7 @@ TEST(AppContext, TheCourseAverageLeavesOutTheCertificateRow) {
 
 TEST(AppContext, PreferencesAreReadOnceAndWrittenThrough) {
     TestRuntime runtime;
-    TestStore& store = *runtime.openStore(Constants::PERSISTENCY_KEY);
+    TestStore& store = runtime.store(Constants::PERSISTENCY_KEY);
     store.set("hand", 1);
     EXPECT_FALSE(AppContext::leftPlayer());
     EXPECT_EQ(AppContext::customTheme(), "KX");

@@ -37,6 +37,7 @@ AppSetup AppSetup::without(std::string_view id) const {
 
 TestApp::TestApp(AppSetup setup)
     : runtime(setup.device), backend(runtime), stage(runtime), _screens(std::move(setup.screens)) {
+    runtime.storeFolder = setup.storeFolder;
     LocalStorage::setLocale(setup.locale);
     LocalStorage::setPlayerHand(setup.leftHanded);
     if (setup.account != AppSetup::Account::FirstRun)

@@ -19,6 +19,8 @@ struct AppSetup {
     std::string locale = "en_us";
     bool leftHanded = false;
     ScreenTable screens = applicationScreens();
+    /// Where the stores are files, as on the desktop; by default they are test stores.
+    std::filesystem::path storeFolder;
 
     /// The same setup with blank screens in place of all but the one of `id`.
     [[nodiscard]] AppSetup withOnly(std::string_view id) const;

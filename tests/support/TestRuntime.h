@@ -23,7 +23,10 @@ public:
     TestMicrophone* microphone() override { return hasMicrophone ? &_microphone : nullptr; }
     TestSpeaker& speaker() override { return _speaker; }
     TestHttp& http() override { return _http; }
-    TestStore* openStore(const std::string& name) override { return storesOpen ? &_stores[name] : nullptr; }
+    /// The test store of that name, or the file store when `storeFolder` is set.
+    IKeyValueStore* openStore(const std::string& name) override;
+    /// The test store of that name, whatever `openStore` hands out.
+    TestStore& store(const std::string& name) { return _stores[name]; }
     TestCredentials& credentials() override { return _credentials; }
     TestSystem& system() override { return _system; }
     TestPicturePicker& picturePicker() override { return _picturePicker; }
@@ -54,6 +57,8 @@ public:
 
     bool hasMicrophone = true;
     bool storesOpen = true;
+    /// When set, the stores are files in this folder, opened as on the desktop.
+    std::filesystem::path storeFolder;
 
 private:
     ManualClock _clock;
@@ -61,6 +66,7 @@ private:
     TestSpeaker _speaker{_clock};
     TestHttp _http{_clock};
     std::map<std::string, TestStore> _stores;
+    std::map<std::string, std::unique_ptr<IKeyValueStore>> _fileStores;
     TestCredentials _credentials;
     TestSystem _system;
     TestPicturePicker _picturePicker;

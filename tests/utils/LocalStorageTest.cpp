@@ -37,7 +37,7 @@ protected:
     }
 
     TestRuntime runtime;
-    TestStore& store = *runtime.openStore("fretzelAppStorage");
+    TestStore& store = runtime.store("fretzelAppStorage");
     std::map<std::string, std::string>& passwords = runtime.credentials().passwords;
     const RegularLogin ann{"ann@example.com", "secret"};
     const SoundPtr sound = std::make_shared<Sound>();

@@ -184,7 +184,7 @@ TEST_F(LoginHelperTest, SecretsStayOutOfTracesAddressesAnalyticsAndTheStore) {
     ASSERT_THAT(traceLines, Contains("[revalidate session]: logging in with the e-mail " + EMAIL));
     ASSERT_THAT(traceLines, Contains("[revalidate session]: logging in with facebook"));
 
-    std::string exposed = runtime.openStore(Constants::PERSISTENCY_KEY)->flushed.dump();
+    std::string exposed = runtime.store(Constants::PERSISTENCY_KEY).flushed.dump();
     for (const std::string& line : traceLines)
         exposed += line;
     for (const Call& call : analytics)

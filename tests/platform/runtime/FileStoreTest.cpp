@@ -1,10 +1,14 @@
 #include "platform/runtime/desktop/FileStore.h"
 
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -70,8 +74,43 @@ TEST_F(FileStoreTest, AFlushThatFailsOrDiesMidwayLeavesTheOldState) {
     EXPECT_EQ(FileStore::open(file)->get("kept"), kept);
 }
 
-TEST_F(FileStoreTest, WhatCannotBeReadIsNotOpened) {
-    EXPECT_EQ(FileStore::open(file.parent_path()), nullptr);
+/// Opens the store of `place`, sets a value and flushes: true when the value lasts for the run but the flush
+/// fails, and one diagnostic line names the place.
+bool keepsValuesInMemory(const std::filesystem::path& place) {
+    int lines = 0;
+    const Owner listener;
+    traced().connect(listener,
+                     [&](const std::string& line) { lines += line.find(place.string()) != line.npos; });
+    const auto store = FileStore::open(place);
+    if (!store)
+        return false;
+    store->set("volume", 0.2);
+    return !store->flush() && store->get("volume") == 0.2 && lines == 1;
+}
+
+TEST_F(FileStoreTest, AFolderInTheFilesPlaceLeavesTheValuesInMemoryForTheRun) {
+    EXPECT_TRUE(keepsValuesInMemory(file.parent_path()));
+    EXPECT_EQ(FileStore::open(file)->get("kept"), kept);
+}
+
+TEST_F(FileStoreTest, AFileThatCannotBeReadLeavesTheValuesInMemoryAndIsNotWrittenOver) {
+    constexpr int NO_USER_NAMESPACE = 77;
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    const pid_t child = fork();
+    if (child == 0) {
+        // Root reads whatever the permissions say, unless it is a stranger in a user namespace of its own.
+        if (geteuid() == 0 && unshare(CLONE_NEWUSER) != 0)
+            _exit(NO_USER_NAMESPACE);
+        _exit(keepsValuesInMemory(file) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    std::filesystem::permissions(file,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(FileStore::open(file)->get("kept"), kept);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == NO_USER_NAMESPACE)
+        GTEST_SKIP() << "Root cannot be kept from reading here.";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 } // namespace

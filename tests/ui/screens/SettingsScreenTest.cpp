@@ -26,7 +26,7 @@ protected:
 
     /// What the next start of the application would find under `key`.
     Json stored(const char* key) {
-        return JsonUtil::field(app.runtime.openStore(Constants::PERSISTENCY_KEY)->flushed, key);
+        return JsonUtil::field(app.runtime.store(Constants::PERSISTENCY_KEY).flushed, key);
     }
 
     static std::optional<std::string> storedPassword() {
