@@ -39,9 +39,16 @@ Api::Api(const Catalogue& catalogue, const std::filesystem::path& dataFolder, Ad
 
 nlohmann::json Api::answer(const Route& route, Exchange& exchange) {
     const std::scoped_lock lock(_mutex);
+    // What a failed request would have sent tells of changes that did not happen.
+    const struct Unsent {
+        Outbox& outbox;
+        ~Unsent() { outbox.discard(); }
+    } unsent{_services.outbox};
     try {
         nlohmann::json answer;
         _database.transaction([&] { answer = handle(route, exchange); });
+        // Mail may carry what the request stored, such as a new password: it leaves once that is on the disk.
+        _services.outbox.deliver();
         answer.emplace("status", "success");
         return answer;
     } catch (const Refusal& refusal) {

@@ -23,7 +23,9 @@ public:
 
     Api(const Catalogue& catalogue, const std::filesystem::path& dataFolder, Addresses addresses);
 
-    /// What a successful answer reports is on the disk by now; a failure has changed nothing.
+    /// What a successful answer reports is on the disk by now, and so is its mail. A failure has changed
+    /// nothing and sent nothing, but for a mail that could not be written once the change was on the disk:
+    /// then the change stays, and no mail tells of it.
     nlohmann::json answer(const Route& route, Exchange& exchange);
     std::optional<std::string> avatar(const std::string& name);
 

@@ -175,6 +175,60 @@ TEST_F(ServerAccountTest, AResetLeavesTheOldPasswordValidUntilTheNewOneIsUsed) {
     EXPECT_EQ(outcome(changePassword(temporary, "mine")), "success");
 }
 
+TEST_F(ServerAccountTest, MailIsListedInTheOrderSentAndTheLastResetIsTheValidOne) {
+    signUp(ADA);
+    constexpr int BURST = 40;
+    for (int i = 0; i < BURST; ++i)
+        EXPECT_EQ(outcome(post("/API/sendMail", {{"email", BOB}, {"content", "note " + std::to_string(i)}})),
+                  "OK");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(outcome(post("/resetEmail", {{"email", ADA}})), "success");
+
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(server.dataFolder() / "outbox"))
+        names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    ASSERT_EQ(names.size(), BURST + 3U);
+    // Else the test would not have asked for more than the time of sending to tell the mail apart.
+    EXPECT_EQ(names.front().substr(0, 15), names.at(1).substr(0, 15));
+    EXPECT_THAT(names.front(), testing::MatchesRegex("[0-9]{8}-[0-9]{6}-[0-9]{8}[.]eml"));
+
+    const std::vector<std::string> mail = server.mail();
+    for (int i = 0; i < BURST; ++i)
+        EXPECT_THAT(mail[i], HasSubstr("\n\nnote " + std::to_string(i) + "\n"));
+    constexpr std::string_view LABEL = "Temporary password: ";
+    const auto passwordIn = [&](const std::string& message) {
+        const auto start = message.find(LABEL) + LABEL.size();
+        return message.substr(start, message.find('\n', start) - start);
+    };
+    EXPECT_FALSE(logIn(ADA, passwordIn(mail[BURST + 1])));
+    EXPECT_TRUE(logIn(ADA, passwordIn(mail[BURST + 2])));
+}
+
+TEST_F(ServerAccountTest, AResetIsMailedOnlyOnceItsPasswordIsStored) {
+    signUp(ADA);
+    // A check that is made only at the commit, and that the reset's change breaks.
+    database().run("CREATE TABLE trap (account INTEGER REFERENCES accounts DEFERRABLE INITIALLY DEFERRED)");
+    database().run("CREATE TRIGGER spring AFTER UPDATE OF temporary_hash ON accounts "
+                   "BEGIN INSERT INTO trap VALUES (0); END");
+    EXPECT_EQ(outcome(post("/resetEmail", {{"email", ADA}})), "server_error");
+    EXPECT_THAT(server.mail(), IsEmpty());
+    EXPECT_EQ(database().run("SELECT temporary_hash FROM accounts").at(0).at(0).text, "");
+    database().run("DROP TRIGGER spring");
+
+    // The password is stored, and then its mail cannot be written.
+    const auto outbox = server.dataFolder() / "outbox";
+    std::filesystem::remove(outbox);
+    ASSERT_TRUE(Files::write(outbox, toBytes("in the way")));
+    EXPECT_EQ(outcome(post("/resetEmail", {{"email", ADA}})), "server_error");
+    std::filesystem::remove(outbox);
+    std::filesystem::create_directory(outbox);
+    EXPECT_THAT(server.mail(), IsEmpty());
+
+    EXPECT_TRUE(logIn(ADA, PASSWORD));
+    EXPECT_TRUE(logIn(ADA, temporaryPassword()));
+}
+
 TEST_F(ServerAccountTest, OneAccountCannotReadOrChangeAnother) {
     signUp(ADA, "Ada");
     postScore(1010, 90, 1000);

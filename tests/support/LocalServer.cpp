@@ -70,9 +70,13 @@ bool LocalServer::terminate() {
 }
 
 std::vector<std::string> LocalServer::mail() const {
-    std::vector<std::string> messages;
+    std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(dataFolder() / "outbox"))
-        messages.emplace_back(asText(Files::read(entry).value()));
+        files.push_back(entry.path());
+    std::ranges::sort(files);
+    std::vector<std::string> messages;
+    for (const auto& file : files)
+        messages.emplace_back(asText(Files::read(file).value()));
     return messages;
 }
 

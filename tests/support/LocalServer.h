@@ -33,7 +33,7 @@ public:
     [[nodiscard]] std::filesystem::path dataFolder() const { return _folder.path() / "data"; }
     [[nodiscard]] std::filesystem::path certificate() const { return dataFolder() / "certificate.pem"; }
 
-    /// The mail in the outbox, with its headers, in no particular order.
+    /// The mail in the outbox, with its headers, in the order of the files' names.
     [[nodiscard]] std::vector<std::string> mail() const;
 
 private:
