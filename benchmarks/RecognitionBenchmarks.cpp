@@ -3,6 +3,7 @@
 
 #include "Measure.h"
 #include "audio/MicrophoneInput.h"
+#include "core/AttackDetector.h"
 #include "core/FrameAnalyser.h"
 #include "support/GuitarTake.h"
 
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace fretzel::bench {
 namespace {
@@ -50,14 +52,21 @@ void transform(benchmark::State& state) {
 }
 BENCHMARK(transform)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-/// Taking in a sample event, the window, the transform and the profile.
+/// Taking in a sample event, the window, the transform and the profile; in a lesson, the search for attacks
+/// too.
 void frame(benchmark::State& state, int rate, FrameAnalyser::Shape shape) {
     constexpr std::size_t EVENT_SIZE = 512;
     const auto take = strum(rate);
     FrameAnalyser analyser(rate, shape);
+    std::optional<AttackDetector> attacks;
+    if (rate == MicrophoneInput::GAME_SAMPLE_RATE)
+        attacks.emplace(rate);
     const auto refill = [&] { analyser.append(take.samples().first(analyser.bufferLength() - EVENT_SIZE)); };
     const auto analyse = [&] {
-        analyser.append(take.samples().subspan(analyser.bufferLength() - EVENT_SIZE, EVENT_SIZE));
+        const auto event = take.samples().subspan(analyser.bufferLength() - EVENT_SIZE, EVENT_SIZE);
+        if (attacks)
+            attacks->append(event);
+        analyser.append(event);
         benchmark::DoNotOptimize(analyser.processFrameInner());
     };
     compare(state, "x_fftw", {analyse, refill}, fftw());

@@ -55,6 +55,8 @@ void PolyphonicProcessor::setup(bool isTuner) {
         _input->setGameRate();
     _isTuner = isTuner;
     _analyser.emplace(MicrophoneInput::sampleRate(), isTuner ? FrameAnalyser::TUNER : FrameAnalyser::GAME);
+    if (!isTuner && !_attacks)
+        _attacks.emplace(MicrophoneInput::sampleRate());
     start();
 }
 
@@ -85,9 +87,13 @@ void PolyphonicProcessor::onMicSampleData(std::span<const float> samples) {
         AppContext::analytics().track("Capture Started",
                                       {{"platform", AppContext::platform()}, {"tuner", _isTuner}});
 
-    if (_isTuner)
+    if (_isTuner) {
         processTuneFrame(samples);
-    else if (isLessonListening())
+        return;
+    }
+    _attacks->append(samples);
+    TargetZone::hearUpTo(_attacks->position());
+    if (isLessonListening())
         processGameFrame(samples, clock);
     else
         _isBufferStale = true;
@@ -101,7 +107,7 @@ void PolyphonicProcessor::processGameFrame(std::span<const float> samples, int c
     _analyser->append(samples);
     if (GameContext::getGameStatus().isPractice() && !completesBuffer(samples.size()))
         return;
-    TargetZone::tryToMatch(_analyser->processFrameInner(), elemIds, clock);
+    TargetZone::tryToMatch(_analyser->processFrameInner(), elemIds, clock, &*_attacks);
 }
 
 bool PolyphonicProcessor::completesBuffer(std::size_t sampleCount) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/MicrophoneInput.h"
+#include "core/AttackDetector.h"
 #include "core/FrameAnalyser.h"
 #include "platform/runtime/Owner.h"
 
@@ -36,6 +37,8 @@ private:
 
     std::optional<MicrophoneInput> _input;
     std::optional<FrameAnalyser> _analyser;
+    /// Hears every game event, listened to or not, for the whole run, so that its positions only grow.
+    std::optional<AttackDetector> _attacks;
     bool _isTuner = false;
     bool _isMicSampled = false;
     bool _isNoMicMode = false;

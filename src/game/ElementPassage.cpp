@@ -58,6 +58,13 @@ ElementPassage::Step ElementPassage::updateState(int now, double sustainTail) {
         _bubbleHitted = 2 * std::abs(ahead) <= sustain;
         return _bubbleHitted ? Step::Ringing : Step::RungOut;
     }
+    // A short sustain comes into the window before its element is hit, and the hit takes it out again: it is
+    // judged once the first half has rung, while its window is still open.
+    if (e.isSustainInTZ() && e.isMatched() && !_isHit && !_isSustainHit && !e.isSustainMatched() &&
+        !e.getIsInTargetZone() && isInWindow(middleAhead)) {
+        TargetZone::add(e);
+        return Step::SustainAdded;
+    }
     if (sustain > 0 && !e.isSustainInTZ() && !e.isSustainMatched() && isInWindow(middleAhead)) {
         e.setIsSustainInTZ(true);
         TargetZone::add(e);

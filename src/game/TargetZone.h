@@ -1,11 +1,14 @@
 #pragma once
 
-#include <set>
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
 namespace fretzel {
 
+class AttackDetector;
 class GRPElement;
 class PCP;
 
@@ -18,7 +21,7 @@ public:
     /// Sets the window's offsets, which are the same for every lane width and view time, and marks the zone
     /// empty without dropping its elements.
     static void init(double totalWidth, int totalMs);
-    /// Forgets the elements without changing the empty mark.
+    /// Forgets the elements, and the match before them, without changing the empty mark.
     static void clear();
 
     [[nodiscard]] static int getTZSPanInMs() { return SPAN_MS; }
@@ -34,16 +37,43 @@ public:
     /// The ids of the held elements in ascending order.
     [[nodiscard]] static std::vector<int> getTargetElemIds();
 
+    /// Tells how many samples the attack detector has heard, as each batch of them arrives.
+    static void hearUpTo(std::uint64_t position) { _heard = position; }
+
     /// Matches the first of the given elements that the frame shows, at lesson time `ts`.
-    static void tryToMatch(const PCP& pcp, std::span<const int> elemIds, int ts);
+    ///
+    /// A string rings on after it is played, and the ring would match every later element of its notes. So an
+    /// element with no note besides those of the element matched last takes sound whose attack, as `attacks`
+    /// heard it, began after that match; and one with no note besides those of the element before it takes
+    /// sound whose attack began once it was in the zone. The second entry of a sustain is exempt: the ring is
+    /// what it asks for. Without `attacks` every frame counts as new sound.
+    static void tryToMatch(const PCP& pcp, std::span<const int> elemIds, int ts,
+                           const AttackDetector* attacks = nullptr);
 
 private:
     static constexpr int SPAN_MS = 300;
+    /// An attack is placed at the start of the frame that shows it, which may begin a frame before the pluck;
+    /// and the pluck may come a little before the element is entered, between two frames.
+    static constexpr std::uint64_t ATTACK_LEAD = 2 * 1024;
+
+    /// The main match that a repeat must be struck after.
+    struct LastMatch {
+        int elemId = -1;
+        /// The samples that the attack detector had heard by then.
+        std::uint64_t heard = 0;
+    };
+
+    [[nodiscard]] static bool isRepeatWithoutAttack(const GRPElement& element,
+                                                    std::span<const std::shared_ptr<GRPElement>> elements,
+                                                    const AttackDetector& attacks);
 
     static inline int _leftTime = 0;
     static inline int _rightTime = 0;
     static inline bool _isEmpty = true;
-    static inline std::set<int> _elemIds;
+    /// The held elements, each with the samples heard when it came in.
+    static inline std::map<int, std::uint64_t> _elems;
+    static inline std::optional<LastMatch> _lastMatch;
+    static inline std::uint64_t _heard = 0;
 };
 
 } // namespace fretzel

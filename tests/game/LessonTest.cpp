@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 namespace fretzel::test {
 namespace {
 
@@ -84,6 +86,37 @@ TEST_F(LessonTest, ASustainCountsOnlyWhileTheStringRings) {
         start("1000 3{0} |,,,1600");
         EXPECT_EQ(perform({ringMs}), 1);
         EXPECT_EQ(lesson->elements()[0]->isSustainMatched(), held);
+    }
+}
+
+TEST_F(LessonTest, ARepeatIsHeardOnlyWhenItIsStruckAgain) {
+    for (const std::string element : {" 3{0}", " 6{3} 5{2} 4{0} 3{0} 2{0} 1{3}"}) {
+        for (const int spacing : {250, 650}) {
+            std::string notation;
+            for (int i = 0; i < 4; ++i)
+                notation += std::to_string(1000 + i * spacing) + element + ':';
+            start(notation);
+            GuitarTake ringing(RATE, 1000 + 5 * spacing);
+            const auto& first = lesson->elements().front();
+            playIntoMicrophone(runtime, ringing.chord(1000, first->getPosition(), {4.0 * spacing}).samples());
+            EXPECT_EQ(hits(), 1) << element << " rung through " << spacing << " ms";
+
+            // The ring is there before each pluck: the repeats are heard as promptly as single notes.
+            start(notation);
+            EXPECT_EQ(perform({double(spacing) - 5}), 4);
+            for (const auto& repeat : lesson->elements() | std::views::drop(1))
+                EXPECT_THAT(repeat->hitTime() - repeat->getTimestamp(), AllOf(Ge(0), Lt(100)))
+                    << element << " struck again after " << spacing << " ms";
+        }
+    }
+}
+
+TEST_F(LessonTest, AShortSustainIsEarnedLikeALongOne) {
+    for (const int sustain : {120, 200, 300, 500}) {
+        start("1000 3{0} |,,," + std::to_string(sustain));
+        perform({1500});
+        EXPECT_TRUE(lesson->elements()[0]->isSustainMatched()) << sustain;
+        EXPECT_GT(lesson->scoring().totalScorePercentage(), 100) << sustain;
     }
 }
 

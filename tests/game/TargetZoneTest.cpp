@@ -1,6 +1,7 @@
 #include "game/TargetZone.h"
 
 #include "context/AppContext.h"
+#include "core/AttackDetector.h"
 #include "core/FrameAnalyser.h"
 #include "game/GameContext.h"
 #include "model/GRPModel.h"
@@ -39,14 +40,24 @@ protected:
     }
 
     static void hear(const StringPosition& frets, int clock,
-                     std::vector<int> ids = TargetZone::getTargetElemIds()) {
+                     std::vector<int> ids = TargetZone::getTargetElemIds(),
+                     const AttackDetector* attacks = nullptr) {
         FrameAnalyser analyser(44100, FrameAnalyser::GAME);
         analyser.append(GuitarTake(44100, 200).chord(0, frets).samples());
-        TargetZone::tryToMatch(analyser.processFrameInner(), ids, clock);
+        TargetZone::tryToMatch(analyser.processFrameInner(), ids, clock, attacks);
+    }
+
+    /// Lets the detector hear 300 ms of a pluck of `frets`: its start, or else a stretch of its ring.
+    void strike(const StringPosition& frets, bool anew) {
+        const GuitarTake pluck = GuitarTake(44100, 600).chord(0, frets, {.ringMs = 600});
+        const auto half = pluck.samples().size() / 2;
+        attacks.append(anew ? pluck.samples().first(half) : pluck.samples().subspan(half));
+        TargetZone::hearUpTo(attacks.position());
     }
 
     static constexpr StringPosition OPEN_G{-1, -1, -1, 0, -1, -1};
     TestRuntime runtime;
+    AttackDetector attacks{44100};
     std::vector<std::string> log;
 };
 
@@ -119,6 +130,49 @@ TEST_F(TargetZoneTest, ASustainCountsWithoutItsHitButNotDuringAWait) {
     hear(OPEN_G, 2000);
     TargetZone::remove(*element);
     EXPECT_THAT(log, ElementsAre("sustain 0", "miss 0"));
+}
+
+TEST_F(TargetZoneTest, ARepeatTakesAnAttackAfterTheMatchBeforeIt) {
+    // The G chord holds the G of the notes after it.
+    enter("1000 6{3} 5{2} 4{0} 3{0} 2{0} 1{3}:1250 3{0}:1500 3{0}");
+    constexpr StringPosition G_CHORD{3, 2, 0, 0, 0, 3};
+    strike(G_CHORD, true);
+    hear(G_CHORD, 1000, TargetZone::getTargetElemIds(), &attacks);
+    strike(OPEN_G, false);
+    hear(OPEN_G, 1250, TargetZone::getTargetElemIds(), &attacks);
+    EXPECT_THAT(log, ElementsAre("hit 0"));
+    strike(OPEN_G, true);
+    hear(OPEN_G, 1250, TargetZone::getTargetElemIds(), &attacks);
+    hear(OPEN_G, 1500, TargetZone::getTargetElemIds(), &attacks);
+    EXPECT_THAT(log, ElementsAre("hit 0", "hit 1"));
+}
+
+TEST_F(TargetZoneTest, ARepeatIsNotCreditedWithAPluckHeardTooLateOrWithAnotherElementsPluck) {
+    AppContext::grpModel().initGRPModel("1000 3{0}:1250 3{0}:1500 3{0}:1650 2{0}");
+    const auto& elements = AppContext::grpModel().getGRPData();
+    const auto enterElement = [&](std::size_t index) {
+        elements[index]->setIsBubbleInTZ(true);
+        TargetZone::add(*elements[index]);
+    };
+    strike(OPEN_G, true);
+    enterElement(0);
+    enterElement(1);
+    // The first element leaves unmatched while its sound rings on.
+    TargetZone::remove(*elements[0]);
+    strike(OPEN_G, false);
+    hear(OPEN_G, 1300, TargetZone::getTargetElemIds(), &attacks);
+    EXPECT_THAT(log, ElementsAre("miss 0"));
+    strike(OPEN_G, true);
+    hear(OPEN_G, 1300, TargetZone::getTargetElemIds(), &attacks);
+    EXPECT_THAT(log, ElementsAre("miss 0", "hit 1"));
+
+    // Once the B is due, a pluck is the B's, though the G rings on louder.
+    enterElement(2);
+    enterElement(3);
+    strike({-1, -1, -1, -1, 0, -1}, true);
+    hear(OPEN_G, 1650, TargetZone::getTargetElemIds(), &attacks);
+    hear({-1, -1, -1, -1, 0, -1}, 1650, TargetZone::getTargetElemIds(), &attacks);
+    EXPECT_THAT(log, ElementsAre("miss 0", "hit 1", "hit 3"));
 }
 
 } // namespace

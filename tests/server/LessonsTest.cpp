@@ -7,13 +7,15 @@
 #include "support/HeadlessLesson.h"
 #include "support/PlayIntoMicrophone.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <numbers>
 #include <numeric>
 
 namespace fretzel::test {
 namespace {
+
+using testing::IsEmpty;
 
 constexpr int RATE = MicrophoneInput::GAME_SAMPLE_RATE;
 constexpr double SAMPLES_PER_MS = RATE / 1000.0;
@@ -97,6 +99,16 @@ protected:
         return scoring.totalScorePercentage();
     }
 
+    /// The take as a microphone hears it without headphones: the band 12 dB below the guitar.
+    static std::vector<float> withBand(std::span<const float> take, const std::vector<float>& band) {
+        constexpr double LEAK = 0.25;
+        const auto gain = static_cast<float>(LEAK * loudness(take) / loudness(band));
+        std::vector<float> both(std::min(band.size(), take.size()));
+        for (std::size_t i = 0; i < both.size(); ++i)
+            both[i] = take[i] + gain * band[i];
+        return both;
+    }
+
     const server::Lesson& lesson = *catalogue().lesson(GetParam());
     TestRuntime runtime;
 };
@@ -113,13 +125,38 @@ TEST_P(LessonTest, ACleanTakePassesWithHeadphonesAndWithout) {
         take.chord(time, notes[i]->getPosition(), {.ringMs = ring});
     }
     EXPECT_GE(scoreOf(take.samples()), lesson.passScore);
+    EXPECT_GE(scoreOf(withBand(take.samples(), band)), lesson.passScore);
+}
 
-    constexpr double LEAK = 0.25; // 12 dB below the guitar
-    const auto gain = static_cast<float>(LEAK * loudness(take.samples()) / loudness(band));
-    std::vector<float> both(std::min(band.size(), take.samples().size()));
-    for (std::size_t i = 0; i < both.size(); ++i)
-        both[i] = take.samples()[i] + gain * band[i];
-    EXPECT_GE(scoreOf(both), lesson.passScore);
+TEST_P(LessonTest, ARingIsCreditedWithNoneOfTheRepeatsThatItWasNotStruckFor) {
+    const auto& notes = elements();
+    // A repeat has no note besides those of the element before it. Each run's first element is plucked and
+    // rings through the run, up to the next element that asks for another note.
+    const auto isRepeat = [&](std::size_t i) {
+        return i > 0 && std::ranges::all_of(notes[i]->getNotes(), [&](const std::string& note) {
+                   return std::ranges::count(notes[i - 1]->getNotes(), note) > 0;
+               });
+    };
+    const auto band = backingTrack();
+    GuitarTake take(RATE, lengthMs(band));
+    std::vector<std::size_t> repeats;
+    for (std::size_t first = 0, next = 0; first < notes.size(); first = next) {
+        for (next = first + 1; next < notes.size() && isRepeat(next); ++next)
+            repeats.push_back(next);
+        const double time = notes[first]->getTimestamp();
+        const double until = next < notes.size() ? notes[next]->getTimestamp() : lengthMs(band);
+        take.chord(time, notes[first]->getPosition(), {.ringMs = until - time});
+    }
+    if (repeats.empty())
+        GTEST_SKIP() << "no element repeats the one before it";
+
+    scoreOf(take.samples());
+    const auto& played = AppContext::grpModel().getGRPData();
+    std::vector<int> credited;
+    for (const std::size_t repeat : repeats)
+        if (played[repeat]->isMatched())
+            credited.push_back(played[repeat]->getTimestamp());
+    EXPECT_THAT(credited, IsEmpty()) << "of " << repeats.size() << " repeats";
 }
 
 TEST_P(LessonTest, TheBandAloneScoresNextToNothing) {

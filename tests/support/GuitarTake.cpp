@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstdint>
 #include <numbers>
 
 namespace fretzel::test {
@@ -18,6 +19,10 @@ constexpr double DECAY_SECONDS = 2;
 constexpr double ATTACK_SECONDS = 0.002;
 constexpr double DAMPING_SECONDS = 0.02;
 constexpr double STRUM_STEP_MS = 6;
+/// The pick's click: a burst of noise that dies within a few ms. It gives an attack about a hundredth of
+/// its power above 2 kHz, as a sampled nylon guitar has, the softest of the sampled guitars measured.
+constexpr double PICK_SECONDS = 0.004;
+constexpr double PICK_LEVEL = 0.6 * AMPLITUDE;
 
 } // namespace
 
@@ -37,6 +42,15 @@ GuitarTake& GuitarTake::tone(double timeMs, double hz, Pluck pluck) {
             const double damping = static_cast<double>(end - i) / (DAMPING_SECONDS * _rate);
             _samples[i] += static_cast<float>(std::min({attack, damping, 1.0}) * phasor.imag());
         }
+    }
+    // The same click for the same pluck, so that a take is the same each time it is made.
+    std::uint32_t noise = static_cast<std::uint32_t>(first) * 2654435761U + 1;
+    for (std::size_t i = first; i < end; ++i) {
+        const double fade = std::exp(-static_cast<double>(i - first) / (PICK_SECONDS * _rate));
+        if (fade < 1e-3)
+            break;
+        noise = noise * 1664525U + 1013904223U;
+        _samples[i] += static_cast<float>(PICK_LEVEL * fade * (static_cast<double>(noise) / 0x1p31 - 1));
     }
     return *this;
 }

@@ -8,6 +8,9 @@ against lesson notations and the tuner:
   chords     common open and barre shapes, strummed down and up with 10 to 30 ms from string to string
   semitone   the singles again against notations a fret above or below what is played: how many pass
   tuner      each open string a little out of tune: what the tuner reads
+  repeats    runs of four equal notes or chords, 250 to 1,500 ms apart, played twice: once with only the
+             first of each run plucked and left to ring, once with every element plucked. How many repeats
+             that were never played are credited, how many played ones are hit, and how late
 
 The notated time of a note is the moment its sound starts in the rendered take, measured in the take.
 """
@@ -90,6 +93,14 @@ TUNER_RING_MS = 4000
 # The tuner's buffer holds two seconds; a reading is judged once it holds the note alone.
 TUNER_SETTLE_MS = 2100
 FIRST_MS = 1000
+MEASURES = ("chords", "tuner", "repeats")
+REPEAT_SPACINGS_MS = (250, 400, 650, 1000, 1500)
+RUN_LENGTH = 4
+# Of notes, and as many of chords, for each spacing.
+RUNS_PER_SPACING = 6
+# A run left to ring sounds this long after its last element's time; then the next run waits for quiet.
+RUN_TAIL_MS = 1000
+RUN_GAP_MS = 2000
 
 
 def frets_by_string(frets_low_first):
@@ -226,6 +237,45 @@ def tuner_take(program, rng):
     return midi, played
 
 
+def repeat_runs(rng, strum_ms):
+    """The runs of equal elements, in a random order: (spacing, kind, positions, strokes), where strokes are
+    (step, down, velocity) for each element of the run."""
+    runs = []
+    for spacing in REPEAT_SPACINGS_MS:
+        for kind in ("note", "chord"):
+            for _ in range(RUNS_PER_SPACING):
+                if kind == "note":
+                    positions = {rng.choice(list(OPEN_STRINGS)): rng.choice(SINGLE_FRETS)}
+                else:
+                    positions = frets_by_string(rng.choice(CHORDS)[1])
+                # A run is played at about one strength.
+                velocity = rng.randint(70, 110)
+                strokes = [(rng.uniform(*strum_ms), k % 2 == 0, velocity + rng.randint(-8, 8))
+                           for k in range(RUN_LENGTH)]
+                runs.append((spacing, kind, positions, strokes))
+    rng.shuffle(runs)
+    return runs
+
+
+def repeats_take(program, runs, every):
+    """Plucks every element of each run, or only the first and lets it ring through the run. Returns the MIDI
+    and each element's planned time."""
+    midi = Midi(program)
+    times = []
+    start = FIRST_MS
+    for spacing, _, positions, strokes in runs:
+        run_end = start + (RUN_LENGTH - 1) * spacing + RUN_TAIL_MS
+        times.append([start + k * spacing for k in range(RUN_LENGTH)])
+        for k, (step, down, velocity) in enumerate(strokes if every else strokes[:1]):
+            ms = start + k * spacing
+            # A string that is plucked again stops ringing.
+            until = ms + spacing - 5 if every and k + 1 < RUN_LENGTH else run_end
+            for j, string in enumerate(sorted(positions, reverse=down)):
+                midi.pluck(ms + j * step, string, positions[string], until - (ms + j * step), velocity)
+        start = run_end + RUN_GAP_MS
+    return midi, times
+
+
 # ---- replay
 
 def notation(elements):
@@ -307,13 +357,37 @@ def measure_tuner(program, rng, folder, options, figures, delay):
         figures["tuner"].append((string, cents, expected, hz, note, len(settled)))
 
 
+def measure_repeats(program, rng, folder, options, figures, delay):
+    runs = repeat_runs(rng, options.strum_ms)
+    reported = {}
+    for every in (True, False):
+        midi, times = repeats_take(program, runs, every)
+        name = "repeats-every" if every else "repeats-first"
+        take = render(midi, folder / name, GAME_RATE, options.sound_font)
+        # Over a ring a new sound cannot be told by its loudness, so each element is notated where the
+        # renderer starts a single note's sound after its MIDI note; both takes share the notation.
+        elements = [(ms + delay, positions) for run, (_, _, positions, _) in zip(times, runs) for ms in run]
+        reported[every] = lesson(options.replayer, folder / f"{name}.txt", elements, take)
+    figures["repeats"] = []
+    for i, (spacing, kind, _, _) in enumerate(runs):
+        for k in range(RUN_LENGTH):
+            figures["repeats"].append((spacing, kind, k, lateness(reported[True][i * RUN_LENGTH + k]),
+                                       lateness(reported[False][i * RUN_LENGTH + k])))
+
+
 def trial(program, folder, options):
     rng = random.Random(options.seed + program)
     folder.mkdir(parents=True, exist_ok=True)
     figures = {}
     delay = measure_singles(program, rng, folder, options, figures)
-    measure_chords(program, rng, folder, options, figures, delay)
-    measure_tuner(program, rng, folder, options, figures, delay)
+    if "chords" in options.measures:
+        measure_chords(program, rng, folder, options, figures, delay)
+    if "tuner" in options.measures:
+        measure_tuner(program, rng, folder, options, figures, delay)
+    if "repeats" in options.measures:
+        # A generator of its own, so that the other measures play the same with or without it.
+        measure_repeats(program, random.Random(f"repeats {options.seed} {program}"), folder, options, figures,
+                        delay)
     return figures
 
 
@@ -323,6 +397,28 @@ def hits(latenesses):
 
 def early(latenesses):
     return sum(late is not None and late < 0 for late in latenesses)
+
+
+def median_ms(latenesses):
+    heard = [late for late in latenesses if late is not None]
+    return f"{statistics.median(heard):+5.0f} ms" if heard else "    -   "
+
+
+def print_repeats(repeats):
+    """repeats: (spacing, kind, place in the run, lateness when every element is plucked, lateness when only
+    the first is)."""
+    print("repeats        spacing  kind    unplayed credited       played hit              first hit"
+          "               median after pluck (repeats, firsts); early repeats")
+    groups = [(spacing, kind) for spacing in REPEAT_SPACINGS_MS for kind in ("note", "chord")]
+    for spacing, kind in groups + [(None, None)]:
+        some = [r for r in repeats if spacing in (None, r[0]) and kind in (None, r[1])]
+        again = [r for r in some if r[2] > 0]
+        firsts = [r[3] for r in some if r[2] == 0]
+        played = [r[3] for r in again]
+        label = f"{spacing:4} ms  {kind:6}" if spacing else "all      both  "
+        print(f"               {label}  {share(hits(r[4] for r in again), len(again)):22}  "
+              f"{share(hits(played), len(played)):22}  {share(hits(firsts), len(firsts)):22}  "
+              f"{median_ms(played)}, {median_ms(firsts)}; {early(played)}")
 
 
 def print_program(program, figures):
@@ -346,7 +442,15 @@ def print_program(program, figures):
           f" (played a fret below the notation {share(hits(off[1]), len(off[1]))},"
           f" above {share(hits(off[-1]), len(off[-1]))})")
 
-    chords = figures["chords"]
+    if "chords" in figures:
+        print_chords(figures["chords"])
+    if "tuner" in figures:
+        print_tuner(figures["tuner"])
+    if "repeats" in figures:
+        print_repeats(figures["repeats"])
+
+
+def print_chords(chords):
     print(f"chords         hit {share(sum(c[-1] for c in chords), len(chords))}")
     for count in sorted({pitch_classes(c[1]) for c in chords}):
         some = [c for c in chords if pitch_classes(c[1]) == count]
@@ -364,8 +468,10 @@ def print_program(program, figures):
         missed[name] = missed.get(name, 0) + (not hit)
     print("  missed strums:", " ".join(f"{name} {n}" for name, n in missed.items() if n) or "none")
 
+
+def print_tuner(tuned):
     print("tuner          string cents   expected Hz   read Hz   off (cents)  note  readings")
-    for string, cents, expected, hz, note, count in figures["tuner"]:
+    for string, cents, expected, hz, note, count in tuned:
         error = f"{cents_between(hz, expected):+7.1f}" if hz else "      -"
         print(f"               {string:6} {cents:+5}   {expected:11.2f}   {hz if hz else '-':>7}   {error}"
               f"      {note or '-':4}  {count}")
@@ -379,9 +485,16 @@ def print_overall(all_figures):
           " after the pluck")
     off = [late for f in all_figures for shifted in f["semitone"].values() for late in shifted]
     print(f"semitone off   accepted {share(hits(off), len(off))}, {early(off)} of them before the pluck")
-    chords = [c for f in all_figures for c in f["chords"]]
-    print(f"chords         hit {share(sum(c[-1] for c in chords), len(chords))}")
-    tuned = [t for f in all_figures for t in f["tuner"]]
+    if "chords" in all_figures[0]:
+        chords = [c for f in all_figures for c in f["chords"]]
+        print(f"chords         hit {share(sum(c[-1] for c in chords), len(chords))}")
+    if "tuner" in all_figures[0]:
+        print_tuner_overall([t for f in all_figures for t in f["tuner"]])
+    if "repeats" in all_figures[0]:
+        print_repeats([r for f in all_figures for r in f["repeats"]])
+
+
+def print_tuner_overall(tuned):
     errors = [abs(cents_between(hz, expected)) for _, _, expected, hz, _, _ in tuned if hz]
     right = sum(hz is not None and note == STRING_NOTES[string] and abs(cents_between(hz, expected)) < 50
                 for string, _, expected, hz, note, _ in tuned)
@@ -398,6 +511,8 @@ def main():
     parser.add_argument("--sound-font", default="/usr/share/sounds/sf2/FluidR3_GM.sf2")
     parser.add_argument("--programs", type=int, nargs="+", default=list(PROGRAMS), choices=list(PROGRAMS))
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--measures", nargs="+", default=list(MEASURES), choices=list(MEASURES),
+                        help="what to measure besides the single notes, which every measure needs")
     parser.add_argument("--strum-ms", type=float, nargs=2, default=(10, 30), metavar=("LEAST", "MOST"),
                         help="the time from one string to the next in a strum")
     options = parser.parse_args()
