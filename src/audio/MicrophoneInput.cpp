@@ -11,7 +11,6 @@ constexpr char GAIN_KEY[] = "sensitivity";
 constexpr double DEFAULT_GAIN = 65;
 constexpr double GAIN_STEP = 10;
 constexpr double GAME_SILENCE_LEVEL = 0.1;
-constexpr double TUNE_SILENCE_LEVEL = 1;
 
 } // namespace
 

@@ -9,6 +9,8 @@ class MicrophoneInput {
 public:
     static constexpr int GAME_SAMPLE_RATE = 44100;
     static constexpr int TUNE_SAMPLE_RATE = 8000;
+    /// The activity level, from 0 to 100 (full scale), that the tuner's samples must pass to count as sound.
+    static constexpr double TUNE_SILENCE_LEVEL = 1;
 
     /// Takes the default microphone, and shows the privacy settings when access to it is denied.
     MicrophoneInput();

@@ -10,6 +10,8 @@
 #include "utils/FZAnalytics.h"
 #include "utils/FretzelEvents.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace fretzel {
@@ -41,6 +43,13 @@ bool isLessonListening() {
     return player && player->isPlaying();
 }
 
+bool isSound(std::span<const float> samples) {
+    constexpr double FULL_SCALE = 100;
+    return std::ranges::any_of(samples, [](float sample) {
+        return std::abs(sample) * FULL_SCALE > MicrophoneInput::TUNE_SILENCE_LEVEL;
+    });
+}
+
 } // namespace
 
 void PolyphonicProcessor::setup(bool isTuner) {
@@ -54,6 +63,8 @@ void PolyphonicProcessor::setup(bool isTuner) {
     else
         _input->setGameRate();
     _isTuner = isTuner;
+    _samplesToSkip = 0;
+    _samplesToRead = isTuner ? samplesIn(FRESH_SOUND_MS) : 0;
     _analyser.emplace(MicrophoneInput::sampleRate(), isTuner ? FrameAnalyser::TUNER : FrameAnalyser::GAME);
     if (!isTuner && !_attacks)
         _attacks.emplace(MicrophoneInput::sampleRate());
@@ -70,6 +81,20 @@ void PolyphonicProcessor::start() {
 
 void PolyphonicProcessor::stop() {
     _listening.cancelAll();
+}
+
+void PolyphonicProcessor::listenAfresh() {
+    if (!_analyser)
+        return;
+    _analyser->silence();
+    if (!_isTuner)
+        return;
+    _samplesToSkip = samplesIn(CAPTURE_LATENCY_MS);
+    _samplesToRead = samplesIn(FRESH_SOUND_MS);
+}
+
+std::size_t PolyphonicProcessor::samplesIn(int ms) {
+    return std::size_t(MicrophoneInput::sampleRate()) * std::size_t(ms) / 1000;
 }
 
 void PolyphonicProcessor::openMicrophone() {
@@ -119,7 +144,16 @@ bool PolyphonicProcessor::completesBuffer(std::size_t sampleCount) {
 }
 
 void PolyphonicProcessor::processTuneFrame(std::span<const float> samples) {
+    const std::size_t skipped = std::min(_samplesToSkip, samples.size());
+    _samplesToSkip -= skipped;
+    samples = samples.subspan(skipped);
+    if (samples.empty())
+        return;
     _analyser->append(samples);
+    if (_samplesToRead > 0 && isSound(samples))
+        _samplesToRead -= std::min(_samplesToRead, samples.size());
+    if (_samplesToRead > 0)
+        return;
     const double peak = _analyser->processFrameInner().getMaxTuneFreq();
     if (peak >= Consts::DETAILED_FREQS.front())
         FretzelEvents::dispatcher().sendTunerObj.dispatch({TuneObj(peak)});

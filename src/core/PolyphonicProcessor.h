@@ -23,6 +23,20 @@ public:
     void start();
     void stop();
 
+    /// Forgets all that has been heard, so that the next reading comes only from sound that arrives after
+    /// this call: the tuner starts each string from silence. Listening and mode stay as they were. The tuner
+    /// also passes over the first `CAPTURE_LATENCY_MS` of samples, which may have been captured before the
+    /// call.
+    void listenAfresh();
+
+    /// How long a sample may take from the microphone to the engine: the device's buffer of 20 ms, the way to
+    /// the application's thread, and the sample event of 32 ms at the tuner's rate that it may wait in.
+    static constexpr int CAPTURE_LATENCY_MS = 100;
+    /// The sound that the tuner's buffer holds, after it has been silent, before it is read; only events that
+    /// pass the tuner's silence level count. With less, the peak is so broad that the first reading of a
+    /// pluck often lies an octave low.
+    static constexpr int FRESH_SOUND_MS = 128;
+
     /// Whether a sample event has arrived in this run.
     [[nodiscard]] bool isMicSampled() const { return _isMicSampled; }
     [[nodiscard]] bool isNoMicMode() const { return _isNoMicMode; }
@@ -34,6 +48,7 @@ private:
     void processTuneFrame(std::span<const float> samples);
     /// Counts samples, and tells when a whole buffer of them is new.
     [[nodiscard]] bool completesBuffer(std::size_t sampleCount);
+    [[nodiscard]] static std::size_t samplesIn(int ms);
 
     std::optional<MicrophoneInput> _input;
     std::optional<FrameAnalyser> _analyser;
@@ -46,6 +61,10 @@ private:
     bool _isBufferStale = false;
     /// The samples since the last analysis of a practice lesson.
     std::size_t _newSamples = 0;
+    /// The samples that the tuner is still to pass over after `listenAfresh`.
+    std::size_t _samplesToSkip = 0;
+    /// The samples of sound that the tuner's buffer still lacks after a silence before it is read.
+    std::size_t _samplesToRead = 0;
     Owner _listening;
 };
 

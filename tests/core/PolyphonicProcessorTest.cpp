@@ -50,6 +50,40 @@ TEST_F(PolyphonicProcessorTest, TheTunerReadsEveryStringWithinABin) {
     }
 }
 
+TEST_F(PolyphonicProcessorTest, TheTunerHearsTheNextStringAloneAndAtOnce) {
+    // The microphone goes on delivering for a while after a string has fallen quiet.
+    const std::vector<float> quietEvent(256);
+    const struct {
+        int stringBefore;
+        int string;
+        double cents;
+        double hz;
+    } cases[] = {{6, 5, -30, 108.11}, {5, 6, -30, 80.99}, {5, 4, 0, 146.83},
+                 {4, 3, 0, 196.00},   {3, 2, 0, 246.94},  {2, 1, 10, 331.54}};
+    std::optional<Milliseconds> firstReading;
+    FretzelEvents::dispatcher().sendTunerObj.connect(
+        this, [&](const TunerObjEvent&) { firstReading = firstReading.value_or(runtime.clock().now()); });
+    for (const auto& [stringBefore, string, cents, hz] : cases) {
+        SCOPED_TRACE(string);
+        engine.setup(true);
+        // It ends in the middle of an event, which the next samples complete.
+        pluck(stringBefore, 2220);
+        engine.listenAfresh();
+        readings.clear();
+        for (int event = 0; event < 10; ++event)
+            runtime.microphone()->feed(quietEvent);
+        EXPECT_THAT(readings, IsEmpty());
+
+        firstReading.reset();
+        const Milliseconds plucked = runtime.clock().now();
+        pluck(string, 1000, cents);
+        ASSERT_TRUE(firstReading);
+        EXPECT_LE(*firstReading - plucked, Milliseconds(200));
+        for (const TuneObj& reading : readings)
+            EXPECT_NEAR(reading.getHz(), hz, 1);
+    }
+}
+
 TEST_F(PolyphonicProcessorTest, StopKeepsTheBufferAndSetupEmptiesIt) {
     const std::vector<float> silentEvent(256);
     engine.start();

@@ -2,6 +2,7 @@
 
 #include "chords/ChordFactory.h"
 #include "context/AppContext.h"
+#include "core/PolyphonicProcessor.h"
 #include "core/TuneObj.h"
 #include "game/GameContext.h"
 #include "model/UserCourse.h"
@@ -145,6 +146,17 @@ std::optional<int> Tuner::rowHeard(const TuneObj& reading) const {
 void Tuner::setTunerObj(const TuneObj& reading) {
     if (_isStarted && _listen)
         handleTuneFrame(reading);
+}
+
+void Tuner::listenHandler() {
+    // The string just tuned rings on in the engine's buffer for two seconds, and would be judged against the
+    // next one: the meter would show it off by a string, and the lane would cross it out. A streak of wrong
+    // readings, such as its harmonics, is over with it too.
+    if (const auto engine = AppContext::polyphonicProcessor())
+        engine->listenAfresh();
+    _wrongNoteCount = 0;
+    _wrongNoteStringIndex.reset();
+    _listen = true;
 }
 
 void Tuner::handleTuneFrame(const TuneObj& reading) {

@@ -62,7 +62,8 @@ private:
     [[nodiscard]] const std::string& currentName() const;
     [[nodiscard]] std::optional<int> rowHeard(const TuneObj& reading) const;
     void setTunerObj(const TuneObj& reading);
-    void listenHandler() { _listen = true; }
+    /// Begins to listen for the string asked for, from silence.
+    void listenHandler();
     void handleTuneFrame(const TuneObj& reading);
     void handleRightNoteWrongFreq(double hz, double reqHz);
     void handleWrongNote(const TuneObj& reading);

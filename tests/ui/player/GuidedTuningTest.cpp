@@ -163,7 +163,20 @@ TEST_P(WholeTuningTest, BringsSixDetunedStringsToPitch) {
         EXPECT_EQ(player.swingingRows(), std::vector{LAST - position});
         EXPECT_EQ(player.stage.find<TargetLine>(), nullptr);
 
+        // The string tuned last is not heard any more, though the microphone goes on for a while after it has
+        // fallen quiet, and this one is heard as soon as it sounds.
+        const EventLog fails(FretzelEvents::dispatcher().stringTuneFail);
+        const EventLog crosses(FretzelEvents::dispatcher().stringMarkError);
+        player.keepSilent(500);
+        EXPECT_TRUE(fails.empty());
+        picture("asked" + number);
+        const Milliseconds plucked = player.runtime.clock().now();
+        ASSERT_TRUE(player.pluckUntil(pitch * 0.975, [&] { return !fails.empty(); }));
+        EXPECT_LE(player.runtime.clock().now() - plucked, Milliseconds(500));
         ASSERT_TRUE(player.pluckUntilShown(pitch * 0.975, Keys::TUNER_TIGHTEN_IT));
+        EXPECT_TRUE(crosses.empty());
+        for (const StringTuneFailEvent& fail : fails)
+            EXPECT_NEAR(fail.hz, pitch * 0.975, pitch / 100);
         EXPECT_EQ(player.turningPegs(), std::vector{position + 1});
         picture("tighten" + number);
         ASSERT_TRUE(player.pluckUntilShown(pitch * 1.025, Keys::TUNER_LOOSEN_IT));

@@ -1,5 +1,6 @@
 #include "dictionary/Dictionary.h"
 #include "game/GameContext.h"
+#include "support/PlayIntoMicrophone.h"
 #include "support/TestPlayer.h"
 #include "ui/comps/popups/TwoButtonsPopup.h"
 #include "ui/player/TunerRuler.h"
@@ -144,6 +145,17 @@ TEST_F(PlayerPromptsTest, TheNoSoundPromptComesNeitherInAPauseNorAfterAnySound) 
     EXPECT_FALSE(tellsOfNoSound());
     tapButton(Style::PLAYER_PLAY_PAUSE_BUTTON);
     makeANoise();
+    stage.advance(20'000);
+    EXPECT_FALSE(tellsOfNoSound());
+}
+
+TEST_F(PlayerPromptsTest, APluckThatTheTuningAnswersJustBeforeTheWaitEndsKeepsThePromptAway) {
+    openLesson(0);
+    stage.advance(8500);
+    GuitarTake take(runtime.microphone()->rate(), 1400);
+    playIntoMicrophone(runtime, take.tone(0, 80, {.ringMs = 1400}).samples());
+    stage.advance(1000);
+    EXPECT_TRUE(showsKey(Dictionary::TUNER_TIGHTEN_IT));
     stage.advance(20'000);
     EXPECT_FALSE(tellsOfNoSound());
 }

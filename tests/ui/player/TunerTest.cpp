@@ -145,6 +145,19 @@ TEST_F(TunerTest, OnlyAnotherWrongStringBreaksAStreak) {
     EXPECT_EQ(errors.size(), 1u);
 }
 
+TEST_F(TunerTest, AStreakOfWrongReadingsEndsWithItsString) {
+    constexpr double B = OPEN_STRINGS[4];
+    startAt(0);
+    // The low E's third harmonic.
+    sendReadings(B, 9);
+    sendReadings(LOW_E, READINGS_TO_TUNE);
+    events.leftPlayerCanvesEndSuccess.dispatch({});
+    sendReadings(B);
+    EXPECT_TRUE(errors.empty());
+    sendReadings(B, 9);
+    EXPECT_EQ(errors.size(), 1u);
+}
+
 TEST_F(TunerTest, APromptThatIsDueOutlivesTheTunerButOneThatSpeaksDoesNot) {
     TestSpeaker& speaker = app.runtime.speaker();
     GameContext::setVolume(0.3);
