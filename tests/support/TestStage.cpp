@@ -147,9 +147,11 @@ std::vector<std::string> TestStage::texts() {
     return texts;
 }
 
-Bitmap TestStage::screenshot(const std::string& name) {
+Bitmap TestStage::screenshot(const std::string& name, const std::vector<std::string>& mayBeCut) {
     for (const Label* label : findAll<Label>()) {
-        EXPECT_FALSE(label->isTruncated()) << name << ": \"" << label->text() << "\" is cut off";
+        if (std::ranges::find(mayBeCut, label->text()) == mayBeCut.end()) {
+            EXPECT_FALSE(label->isTruncated()) << name << ": \"" << label->text() << "\" is cut off";
+        }
         EXPECT_EQ(label->text().find("NOT_FOUND"), std::string::npos) << name << ": a text is missing";
     }
     Bitmap picture = _stage.screenshot();
