@@ -2,6 +2,7 @@
 #include "dictionary/Dictionary.h"
 #include "model/GRPModel.h"
 #include "model/UserTrack.h"
+#include "platform/runtime/Numbers.h"
 #include "support/PlayIntoMicrophone.h"
 #include "ui/player/BubbleStream.h"
 #include "ui/player/GlowingImage.h"
@@ -284,8 +285,19 @@ class LaneLookTest : public LaneTest, public WithParamInterface<Look> {
 protected:
     LaneLookTest() : LaneTest(GetParam().setup) {}
 
-    void look(const std::string& state) { stage.screenshot("lane-" + state + '-' + GetParam().name); }
+    Bitmap look(const std::string& state) {
+        return stage.screenshot("lane-" + state + '-' + GetParam().name);
+    }
 };
+
+/// How many pixels of `area` differ between the two pictures.
+int changedPixels(const Bitmap& before, const Bitmap& after, const Rect& area) {
+    int changed = 0;
+    for (int y = toInt(area.y); y < toInt(area.bottom()); ++y)
+        for (int x = toInt(area.x); x < toInt(area.right()); ++x)
+            changed += before.pixel(x, y) != after.pixel(x, y);
+    return changed;
+}
 
 TEST_P(LaneLookTest, NoTextIsCutOff) {
     if (!GetParam().isThemed)
@@ -307,6 +319,28 @@ TEST_P(LaneLookTest, NoTextIsCutOff) {
     tapButton(FretzelButtonTheme::PLAYER_REWIND_BUTTON);
     keepSilent(4000);
     look("wait");
+}
+
+TEST_P(LaneLookTest, TheStringsNamesStayReadableOverWhatPassesUnderThem) {
+    play("1500 6{0} |,I,,1400 5{2} |,M,,1400 4{2} |,A,,1400 3{0} |,P,,1400 2{0} |,I,,1400 1{0} |,M,,1400");
+    // The face of each holder, where its letter is, without the rim through which the lane may show.
+    std::vector<Rect> faces;
+    for (const char* holder :
+         {"strHolder_e_high", "strHolder_B", "strHolder_G", "strHolder_D", "strHolder_A", "strHolder_E"})
+        for (const Rect& place : drawn(holder))
+            faces.push_back(
+                {place.x + place.width / 4, place.y + place.height / 4, place.width / 2, place.height / 2});
+    ASSERT_THAT(faces, SizeIs(6));
+
+    waitUntil(1000);
+    const Bitmap clear = look("tabs-clear");
+    // The missed bubbles pass the holders about 900 ms after their time, and their sustains follow them.
+    for (const int time : {2400, 3100}) {
+        waitUntil(time);
+        const Bitmap passing = look("tabs-" + std::to_string(time));
+        for (const Rect& face : faces)
+            EXPECT_EQ(changedPixels(clear, passing, face), 0) << "at " << time << " on row at " << face.y;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
