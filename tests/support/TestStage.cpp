@@ -2,7 +2,9 @@
 
 #include "platform/display/StageWindow.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Numbers.h"
 #include "platform/runtime/QtGeometry.h"
+#include "support/EventLoop.h"
 
 #include <QAnimationDriver>
 #include <QClipboard>
@@ -159,6 +161,19 @@ Bitmap TestStage::screenshot(const std::string& name, const std::vector<std::str
         EXPECT_TRUE(Files::write(std::filesystem::path(folder) / (name + ".png"), picture.encodePng()));
     }
     return picture;
+}
+
+Bitmap TestStage::repaintedWhole() {
+    QQuickWindow& window = _stage.window();
+    const QSize size = window.size();
+    for (const QSize passing : {size + QSize(1, 0), size}) {
+        window.resize(passing);
+        EXPECT_TRUE(spinUntil([&] {
+            _clock.runPending();
+            return _stage.screenshot().width() == toInt(passing.width() * window.devicePixelRatio());
+        }));
+    }
+    return _stage.screenshot();
 }
 
 void TestStage::sendMouse(int type, Point point, bool held) {

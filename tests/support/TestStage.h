@@ -62,6 +62,9 @@ public:
     /// "NOT_FOUND". When the environment variable FRETZEL_SCREENSHOTS names a folder, the picture is saved
     /// there as `name`.png.
     Bitmap screenshot(const std::string& name, const std::vector<std::string>& mayBeCut = {});
+    /// The window's picture painted whole afresh, as after a resize. Qt's software renderer otherwise paints
+    /// over what has changed alone, and whatever it fails to paint over stays on the screen.
+    Bitmap repaintedWhole();
 
 private:
     class FlickDriver;

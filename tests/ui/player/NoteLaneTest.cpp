@@ -12,6 +12,8 @@
 #include "ui/theme/FretzelButtonTheme.h"
 #include "utils/FretzelEvents.h"
 
+#include <numbers>
+
 namespace fretzel::test {
 namespace {
 
@@ -290,13 +292,36 @@ protected:
     }
 };
 
-/// How many pixels of `area` differ between the two pictures.
+/// How many pixels of `area` differ between the two pictures by more than the rounding of a smoothed edge,
+/// which is not the same when only a part of the window is painted.
 int changedPixels(const Bitmap& before, const Bitmap& after, const Rect& area) {
+    constexpr int ROUNDING = 16;
+    const auto differs = [](std::uint32_t one, std::uint32_t other) {
+        for (int shift = 0; shift < 32; shift += 8)
+            if (std::abs(int((one >> shift) & 0xFF) - int((other >> shift) & 0xFF)) > ROUNDING)
+                return true;
+        return false;
+    };
     int changed = 0;
     for (int y = toInt(area.y); y < toInt(area.bottom()); ++y)
         for (int x = toInt(area.x); x < toInt(area.right()); ++x)
-            changed += before.pixel(x, y) != after.pixel(x, y);
+            changed += differs(before.pixel(x, y), after.pixel(x, y));
     return changed;
+}
+
+/// Whether a tile, turned as it is drawn, covers the point or lies within a pixel of it.
+bool covers(const Tile& tile, Point point) {
+    const double angle = -tile.rotation * std::numbers::pi / 180;
+    const double dx = point.x - tile.pivot.x;
+    const double dy = point.y - tile.pivot.y;
+    const Point unturned{tile.pivot.x + dx * std::cos(angle) - dy * std::sin(angle),
+                         tile.pivot.y + dx * std::sin(angle) + dy * std::cos(angle)};
+    const Rect& area = tile.area;
+    return Rect{area.x - 1, area.y - 1, area.width + 2, area.height + 2}.contains(unturned);
+}
+
+int changedPixels(const Bitmap& before, const Bitmap& after) {
+    return changedPixels(before, after, {0, 0, double(before.width()), double(before.height())});
 }
 
 TEST_P(LaneLookTest, NoTextIsCutOff) {
@@ -318,7 +343,27 @@ TEST_P(LaneLookTest, NoTextIsCutOff) {
     AppContext::setTrack(std::make_shared<UserTrack>(lesson(0)));
     tapButton(FretzelButtonTheme::PLAYER_REWIND_BUTTON);
     keepSilent(4000);
-    look("wait");
+    // After the jump nothing stays drawn where it was: the picture is the one that a window painted whole
+    // shows. And the chord names are drawn where their tiles now are, and nowhere else.
+    const Bitmap waiting = look("wait");
+    EXPECT_EQ(changedPixels(waiting, stage.repaintedWhole()), 0);
+    ImageBatch& names = *stage.find<BubbleStream>()->descendants<ImageBatch>().at(2);
+    ASSERT_THAT(names.tiles(), Not(IsEmpty()));
+    names.setVisible(false);
+    const Bitmap without = stage->screenshot();
+    names.setVisible(true);
+    const Point origin{names.stageBounds().x, names.stageBounds().y};
+    int drawnPixels = 0;
+    for (int y = 0; y < waiting.height(); ++y)
+        for (int x = 0; x < waiting.width(); ++x)
+            if (changedPixels(waiting, without, {double(x), double(y), 1, 1}) > 0) {
+                ++drawnPixels;
+                const Point pixel{x + 0.5 - origin.x, y + 0.5 - origin.y};
+                ASSERT_TRUE(
+                    std::ranges::any_of(names.tiles(), [&](const Tile& tile) { return covers(tile, pixel); }))
+                    << "a chord name is drawn at " << x << ',' << y << " where it has no tile";
+            }
+    EXPECT_GT(drawnPixels, 0);
 }
 
 TEST_P(LaneLookTest, TheStringsNamesStayReadableOverWhatPassesUnderThem) {
