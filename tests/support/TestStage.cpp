@@ -2,7 +2,9 @@
 
 #include "platform/display/StageWindow.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Numbers.h"
 #include "platform/runtime/QtGeometry.h"
+#include "support/EventLoop.h"
 
 #include <QAnimationDriver>
 #include <QClipboard>
@@ -147,9 +149,11 @@ std::vector<std::string> TestStage::texts() {
     return texts;
 }
 
-Bitmap TestStage::screenshot(const std::string& name) {
+Bitmap TestStage::screenshot(const std::string& name, const std::vector<std::string>& mayBeCut) {
     for (const Label* label : findAll<Label>()) {
-        EXPECT_FALSE(label->isTruncated()) << name << ": \"" << label->text() << "\" is cut off";
+        if (std::ranges::find(mayBeCut, label->text()) == mayBeCut.end()) {
+            EXPECT_FALSE(label->isTruncated()) << name << ": \"" << label->text() << "\" is cut off";
+        }
         EXPECT_EQ(label->text().find("NOT_FOUND"), std::string::npos) << name << ": a text is missing";
     }
     Bitmap picture = _stage.screenshot();
@@ -157,6 +161,19 @@ Bitmap TestStage::screenshot(const std::string& name) {
         EXPECT_TRUE(Files::write(std::filesystem::path(folder) / (name + ".png"), picture.encodePng()));
     }
     return picture;
+}
+
+Bitmap TestStage::repaintedWhole() {
+    QQuickWindow& window = _stage.window();
+    const QSize size = window.size();
+    for (const QSize passing : {size + QSize(1, 0), size}) {
+        window.resize(passing);
+        EXPECT_TRUE(spinUntil([&] {
+            _clock.runPending();
+            return _stage.screenshot().width() == toInt(passing.width() * window.devicePixelRatio());
+        }));
+    }
+    return _stage.screenshot();
 }
 
 void TestStage::sendMouse(int type, Point point, bool held) {

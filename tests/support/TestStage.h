@@ -58,9 +58,13 @@ public:
     /// The texts of the shown labels, bottom to top, without the empty ones.
     [[nodiscard]] std::vector<std::string> texts();
 
-    /// Draws the stage and fails the test when a text is cut off or reads "NOT_FOUND". When the environment
-    /// variable FRETZEL_SCREENSHOTS names a folder, the picture is saved there as `name`.png.
-    Bitmap screenshot(const std::string& name);
+    /// Draws the stage and fails the test when a text is cut off, unless it is one of `mayBeCut`, or reads
+    /// "NOT_FOUND". When the environment variable FRETZEL_SCREENSHOTS names a folder, the picture is saved
+    /// there as `name`.png.
+    Bitmap screenshot(const std::string& name, const std::vector<std::string>& mayBeCut = {});
+    /// The window's picture painted whole afresh, as after a resize. Qt's software renderer otherwise paints
+    /// over what has changed alone, and whatever it fails to paint over stays on the screen.
+    Bitmap repaintedWhole();
 
 private:
     class FlickDriver;

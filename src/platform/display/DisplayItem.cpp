@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
+#include <QSGRendererInterface>
 
 namespace fretzel {
 namespace {
@@ -31,7 +32,8 @@ public:
         appendChildNode(_image); // Only now: an image node without a texture must not be attached.
     }
 
-    void show(const Tile& tile, QQuickWindow& window, double pixelsPerUnit) {
+    /// Answers whether the tile lies elsewhere than the one that the node showed before.
+    bool show(const Tile& tile, QQuickWindow& window, double pixelsPerUnit) {
         const auto& texture = tile.texture->page()->uploaded(window);
         if (texture != _texture) {
             _image->setTexture(texture.get());
@@ -41,12 +43,16 @@ public:
         const bool isPlainCopy = !texture->hasAlphaChannel() && isPixelForPixel(tile, pixelsPerUnit);
         _image->setFiltering(isPlainCopy ? QSGTexture::Nearest : QSGTexture::Linear);
         _image->setSourceRect(toQt(tile.texture->region()));
-        _image->setRect(toQt(tile.area));
+        const QRectF area = toQt(tile.area);
+        const bool moved = area != _image->rect();
+        _image->setRect(area);
 
         const QMatrix4x4 turn =
             tile.rotation == 0 ? QMatrix4x4() : turnAbout(toQt(tile.pivot), tile.rotation);
-        if (turn != matrix())
-            setMatrix(turn);
+        if (turn == matrix())
+            return moved;
+        setMatrix(turn);
+        return true;
     }
 
 private:
@@ -54,15 +60,26 @@ private:
     std::shared_ptr<QSGTexture> _texture;
 };
 
+/// Qt's software renderer paints only what has changed, and misses the old place of a node that moves where
+/// an opaque picture covers it whole: the node would go on showing there. It paints over the place of a node
+/// that is taken out, so a moved node is taken out and put back where it was among its siblings.
+void putBack(QSGNode& root, QSGNode& child) {
+    QSGNode* before = child.previousSibling();
+    root.removeChildNode(&child);
+    before ? root.insertChildNodeAfter(&child, before) : root.prependChildNode(&child);
+}
+
 /// Makes the children of `root` draw `tiles`, reusing the nodes that it has.
 void showTiles(QSGNode& root, const Tiles& tiles, QQuickWindow& window, double pixelsPerUnit) {
+    const bool isSoftware = window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
     QSGNode* next = root.firstChild();
     for (const Tile& tile : tiles) {
         if (!tile.texture || !(tile.area.width > 0 && tile.area.height > 0))
             continue;
         if (next) {
-            static_cast<TileNode*>(next)->show(tile, window, pixelsPerUnit);
-            next = next->nextSibling();
+            QSGNode& node = *std::exchange(next, next->nextSibling());
+            if (static_cast<TileNode&>(node).show(tile, window, pixelsPerUnit) && isSoftware)
+                putBack(root, node);
         } else {
             root.appendChildNode(new TileNode(tile, window, pixelsPerUnit));
         }

@@ -19,12 +19,17 @@ namespace fretzel {
 
 BubbleArea::BubbleArea(double x, double y, double w, double h)
     : _scale(w),
-      _strings(add<LaneStrings>(Size{w, h})),
+      _stringTabs(add<Sprite>()),
+      _strings(add<LaneStrings>(Size{w, h}, _stringTabs)),
       _targetLine(add<TargetLine>(h)),
       _bubbles(add<BubbleStream>(_scale, _strings)),
       _effects(add<HitEffects>()),
       _callout(std::make_unique<HitHereCallout>(_targetLine.topPointer())) {
     setBounds({x, y, w, h});
+    // The strings' names stay readable over whatever passes under them; the blasts stay on top.
+    _stringTabs.setSize(w, h);
+    _stringTabs.bringToFront();
+    _effects.bringToFront();
     _targetLine.setX(_scale.targetZoneX());
     enterTunerMode();
     AppContext::grpModel().setNoteLane(this, *this);

@@ -71,6 +71,8 @@ private:
     void showFingering(std::size_t elementId);
 
     LaneScale _scale;
+    /// The strings' holders, above the bubbles.
+    Sprite& _stringTabs;
     LaneStrings& _strings;
     TargetLine& _targetLine;
     BubbleStream& _bubbles;

@@ -50,23 +50,23 @@ std::unique_ptr<DisplayObject> makeHighlight(const StringLook& look, int row, do
 
 } // namespace
 
-LaneStrings::LaneStrings(Size lane) {
+LaneStrings::LaneStrings(Size lane, Sprite& tabs) {
     setSize(lane.width, lane.height);
     Image& bridge = add<Image>(AppContext::appAssets()->playerTargetZone());
     bridge.scaleToHeight(toInt(BRIDGE_HEIGHT_RATIO * lane.height)).setY(BRIDGE_TOP_RATIO * lane.height);
     for (int row = 0; row < StringRows::COUNT; ++row)
-        addRow(row, toInt(bridge.width() / 2 + 1));
+        addRow(row, toInt(bridge.width() / 2 + 1), tabs);
     reset();
 }
 
-void LaneStrings::addRow(int row, double bridgeMiddle) {
+void LaneStrings::addRow(int row, double bridgeMiddle, Sprite& tabs) {
     const int key = StringRows::keyIn(row);
     const StringLook look = StringLook::of(key, std::invoke(STRING_PICTURES.at(key), AppContext::appAssets()),
                                            "player_kx_string_", width());
     // The strings run on under the right panel, which may be folded away.
     const double length = std::max(look.texture->width(), stageWidth());
     _rows.push_back({add<GlowingImage>(look.texture, Size{length, look.thickness()}, look.color),
-                     addChild(makeHighlight(look, row, length)), add<Image>(emptyHolder())});
+                     addChild(makeHighlight(look, row, length)), tabs.add<Image>(emptyHolder())});
 
     const auto& [string, highlight, holder] = _rows.back();
     holder.scaleToWidth(2 * Bubble::radius());

@@ -10,7 +10,9 @@ namespace fretzel {
 /// The note lane's background: the bridge, and in each row a string with the holder that names it.
 class LaneStrings : public Sprite {
 public:
-    explicit LaneStrings(Size lane);
+    /// The holders stand on `tabs`, a layer of the lane's own place and size above its bubbles, so that no
+    /// bubble or sustain passing by hides a string's name. It must outlive the strings.
+    LaneStrings(Size lane, Sprite& tabs);
 
     /// Names the strings after the notation's tuning, and puts out every flash.
     void reset();
@@ -29,7 +31,7 @@ private:
         Image& holder;
     };
 
-    void addRow(int row, double bridgeMiddle);
+    void addRow(int row, double bridgeMiddle, Sprite& tabs);
 
     std::vector<Row> _rows;
 };

@@ -103,6 +103,25 @@ TEST_F(Display, SlicesKeepTheirCornersAndBatchesFollowTheirTiles) {
     EXPECT_EQ(stage->screenshot().pixel(295, 30), BLACK);
 }
 
+TEST_F(Display, ATileMovedWhereAnOpaquePictureHidesItLeavesNothingBehind) {
+    auto& batch = stage->add<ImageBatch>();
+    stage->add<Quad>(100, 100, 0x808080).setX(200);
+    for (const double rotation : {0.0, 45.0}) {
+        SCOPED_TRACE(rotation);
+        const auto tileAt = [&](double x) {
+            return Tile{solid(0x0000FF), {x, 40, 20, 20}, rotation, {x + 10, 50}};
+        };
+        batch.clear();
+        batch.add(Tiles{tileAt(20), tileAt(100)});
+        ASSERT_EQ(stage->screenshot().pixel(30, 50), BLUE);
+        batch.clear();
+        batch.add(Tiles{tileAt(240), tileAt(100)});
+        const Bitmap seen = stage->screenshot();
+        EXPECT_THAT((std::array{seen.pixel(30, 50), seen.pixel(110, 50), seen.pixel(250, 50)}),
+                    ElementsAre(BLACK, BLUE, 0xFF808080));
+    }
+}
+
 TEST_F(Display, AResizedWindowScalesTheStageAndItsTouches) {
     auto& quad = stage->add<Quad>(2000, 100, 0xFF0000);
     Point touched;

@@ -2,6 +2,7 @@
 #include "dictionary/Dictionary.h"
 #include "model/GRPModel.h"
 #include "model/UserTrack.h"
+#include "platform/runtime/Numbers.h"
 #include "support/PlayIntoMicrophone.h"
 #include "ui/player/BubbleStream.h"
 #include "ui/player/GlowingImage.h"
@@ -10,6 +11,8 @@
 #include "ui/player/TargetLine.h"
 #include "ui/theme/FretzelButtonTheme.h"
 #include "utils/FretzelEvents.h"
+
+#include <numbers>
 
 namespace fretzel::test {
 namespace {
@@ -284,8 +287,42 @@ class LaneLookTest : public LaneTest, public WithParamInterface<Look> {
 protected:
     LaneLookTest() : LaneTest(GetParam().setup) {}
 
-    void look(const std::string& state) { stage.screenshot("lane-" + state + '-' + GetParam().name); }
+    Bitmap look(const std::string& state) {
+        return stage.screenshot("lane-" + state + '-' + GetParam().name);
+    }
 };
+
+/// How many pixels of `area` differ between the two pictures by more than the rounding of a smoothed edge,
+/// which is not the same when only a part of the window is painted.
+int changedPixels(const Bitmap& before, const Bitmap& after, const Rect& area) {
+    constexpr int ROUNDING = 16;
+    const auto differs = [](std::uint32_t one, std::uint32_t other) {
+        for (int shift = 0; shift < 32; shift += 8)
+            if (std::abs(int((one >> shift) & 0xFF) - int((other >> shift) & 0xFF)) > ROUNDING)
+                return true;
+        return false;
+    };
+    int changed = 0;
+    for (int y = toInt(area.y); y < toInt(area.bottom()); ++y)
+        for (int x = toInt(area.x); x < toInt(area.right()); ++x)
+            changed += differs(before.pixel(x, y), after.pixel(x, y));
+    return changed;
+}
+
+/// Whether a tile, turned as it is drawn, covers the point or lies within a pixel of it.
+bool covers(const Tile& tile, Point point) {
+    const double angle = -tile.rotation * std::numbers::pi / 180;
+    const double dx = point.x - tile.pivot.x;
+    const double dy = point.y - tile.pivot.y;
+    const Point unturned{tile.pivot.x + dx * std::cos(angle) - dy * std::sin(angle),
+                         tile.pivot.y + dx * std::sin(angle) + dy * std::cos(angle)};
+    const Rect& area = tile.area;
+    return Rect{area.x - 1, area.y - 1, area.width + 2, area.height + 2}.contains(unturned);
+}
+
+int changedPixels(const Bitmap& before, const Bitmap& after) {
+    return changedPixels(before, after, {0, 0, double(before.width()), double(before.height())});
+}
 
 TEST_P(LaneLookTest, NoTextIsCutOff) {
     if (!GetParam().isThemed)
@@ -306,7 +343,49 @@ TEST_P(LaneLookTest, NoTextIsCutOff) {
     AppContext::setTrack(std::make_shared<UserTrack>(lesson(0)));
     tapButton(FretzelButtonTheme::PLAYER_REWIND_BUTTON);
     keepSilent(4000);
-    look("wait");
+    // After the jump nothing stays drawn where it was: the picture is the one that a window painted whole
+    // shows. And the chord names are drawn where their tiles now are, and nowhere else.
+    const Bitmap waiting = look("wait");
+    EXPECT_EQ(changedPixels(waiting, stage.repaintedWhole()), 0);
+    ImageBatch& names = *stage.find<BubbleStream>()->descendants<ImageBatch>().at(2);
+    ASSERT_THAT(names.tiles(), Not(IsEmpty()));
+    names.setVisible(false);
+    const Bitmap without = stage->screenshot();
+    names.setVisible(true);
+    const Point origin{names.stageBounds().x, names.stageBounds().y};
+    int drawnPixels = 0;
+    for (int y = 0; y < waiting.height(); ++y)
+        for (int x = 0; x < waiting.width(); ++x)
+            if (changedPixels(waiting, without, {double(x), double(y), 1, 1}) > 0) {
+                ++drawnPixels;
+                const Point pixel{x + 0.5 - origin.x, y + 0.5 - origin.y};
+                ASSERT_TRUE(
+                    std::ranges::any_of(names.tiles(), [&](const Tile& tile) { return covers(tile, pixel); }))
+                    << "a chord name is drawn at " << x << ',' << y << " where it has no tile";
+            }
+    EXPECT_GT(drawnPixels, 0);
+}
+
+TEST_P(LaneLookTest, TheStringsNamesStayReadableOverWhatPassesUnderThem) {
+    play("1500 6{0} |,I,,1400 5{2} |,M,,1400 4{2} |,A,,1400 3{0} |,P,,1400 2{0} |,I,,1400 1{0} |,M,,1400");
+    // The face of each holder, where its letter is, without the rim through which the lane may show.
+    std::vector<Rect> faces;
+    for (const char* holder :
+         {"strHolder_e_high", "strHolder_B", "strHolder_G", "strHolder_D", "strHolder_A", "strHolder_E"})
+        for (const Rect& place : drawn(holder))
+            faces.push_back(
+                {place.x + place.width / 4, place.y + place.height / 4, place.width / 2, place.height / 2});
+    ASSERT_THAT(faces, SizeIs(6));
+
+    waitUntil(1000);
+    const Bitmap clear = look("tabs-clear");
+    // The missed bubbles pass the holders about 900 ms after their time, and their sustains follow them.
+    for (const int time : {2400, 3100}) {
+        waitUntil(time);
+        const Bitmap passing = look("tabs-" + std::to_string(time));
+        for (const Rect& face : faces)
+            EXPECT_EQ(changedPixels(clear, passing, face), 0) << "at " << time << " on row at " << face.y;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -95,7 +95,7 @@ protected:
 TEST_F(PlayEndScreenTest, CardAddsUpTheScoreInTheLanguagesDigitGroups) {
     endLesson({.passScore = 90, .tempo = 60});
     EXPECT_THAT(textsIn(*stage.find<ResultsCard>()),
-                ElementsAre("One String at a Time (50% Pace)", "Accuracy", "720/1,200", "Feel", "570/800",
+                ElementsAre("One String at a Time", " (50% Pace)", "Accuracy", "720/1,200", "Feel", "570/800",
                             "Hits", "1,500/2,000", "Total", "Bonus", "500", "Score", "2,790", "3,290/4,000",
                             "You scored 3,290. You need 3,600 to pass.", "Courses", "Share", "Try Again"));
 
@@ -267,8 +267,8 @@ class PlayEndScreenLookTest : public PlayEndScreenTest, public testing::WithPara
 protected:
     PlayEndScreenLookTest() : PlayEndScreenTest(GetParam()) {}
 
-    void screenshot(const std::string& name) {
-        stage.screenshot("results-" + name + '-' + std::to_string(toInt(GetParam().width)));
+    void screenshot(const std::string& name, const std::vector<std::string>& mayBeCut = {}) {
+        stage.screenshot("results-" + name + '-' + std::to_string(toInt(GetParam().width)), mayBeCut);
     }
 };
 FRETZEL_ON_BOTH_DEVICES(PlayEndScreenLookTest);
@@ -289,6 +289,48 @@ TEST_P(PlayEndScreenLookTest, NoTextIsCutOffInAnyLanguage) {
         endLesson({.passScore = 90, .tempo = 75});
         screenshot("fail-" + locale);
     }
+}
+
+TEST_P(PlayEndScreenLookTest, ALongNameGivesWayToThePaceAndToEveryNumber) {
+    const std::string song = "The Long and Winding Road Down to the Very Last Fret of the Neck";
+    const std::string player = "Maximiliana Konstantinopoulou";
+    for (Json& track : app.backend.tracks[1])
+        track["song_name"] = song;
+    app.backend.leaders[0].update({{"name", player}, {"score", 2'000'000'000}});
+    app.backend.leaders[1].update({{"name", player}, {"score", 1'234'567'890}});
+    endLesson({.tempo = 75});
+    screenshot("long", {song, player});
+
+    // As laid out for drawing: the name is cut, and the pace beside it is whole and on the card.
+    const Label* name = stage.findText(song);
+    const Label* pace = stage.findText(" (75% Pace)");
+    ASSERT_TRUE(name && pace);
+    EXPECT_TRUE(name->isTruncated());
+    EXPECT_FALSE(pace->isTruncated());
+    EXPECT_LE(name->stageBounds().right(), pace->stageBounds().x);
+    EXPECT_LE(pace->stageBounds().right(), stage.find<ResultsCard>()->stageBounds().right());
+
+    // Every place and score is whole and at its full size, and the names give way to them.
+    const auto rows = stage.findAll<LeaderboardItem>();
+    ASSERT_EQ(rows.size(), 5);
+    for (const LeaderboardItem* row : rows) {
+        const auto labels = row->descendants<Label>();
+        ASSERT_EQ(labels.size(), 4);
+        const Label& place = *labels[0];
+        const Label& rowName = *labels[1];
+        const Label& digits = *labels[2];
+        const Label& unit = *labels[3];
+        SCOPED_TRACE(place.text() + ' ' + digits.text());
+        for (const Label* number : {&place, &digits, &unit}) {
+            EXPECT_FALSE(number->isTruncated());
+            EXPECT_GE(number->stageBounds().width, number->unboundedSize().width);
+        }
+        EXPECT_LE(place.stageBounds().right(), rowName.stageBounds().x);
+        EXPECT_LE(rowName.stageBounds().right(), digits.stageBounds().x);
+        EXPECT_LE(unit.stageBounds().right(), row->stageBounds().right());
+    }
+    EXPECT_EQ(rows[0]->descendants<Label>()[2]->text(), "2000000000");
+    EXPECT_TRUE(rows[0]->descendants<Label>()[1]->isTruncated());
 }
 
 } // namespace

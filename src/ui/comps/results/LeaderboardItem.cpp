@@ -56,19 +56,19 @@ LeaderboardItem::LeaderboardItem(double w, double h, int place, const std::strin
     setBackground(Skin::flat(STRIPE_COLOR, _nextIsBright ? BRIGHT_STRIPE_ALPHA : DIM_STRIPE_ALPHA));
     _nextIsBright = !_nextIsBright;
 
-    _avatar = &addPlayer(place, name);
-    addScore(score);
+    const double scoreWidth = addScore(score);
+    _avatar = &addPlayer(place, name, w * (PLAYER_RATIO + SCORE_RATIO) - scoreWidth);
     setImage(iconUrl);
 }
 
-Image& LeaderboardItem::addPlayer(int place, const std::string& name) {
+Image& LeaderboardItem::addPlayer(int place, const std::string& name, double partWidth) {
     const TextFormat format = formatOf(PLAYER_TEXT, _isFirst);
     const double gap = width() * GAP_RATIO;
-    auto& part = add<Container>(Layout::row(Align::Start, Align::Center, gap));
-    part.setWidth(width() * PLAYER_RATIO);
+    auto& part = addChild(std::make_unique<Container>(Layout::row(Align::Start, Align::Center, gap)), 0);
+    part.setWidth(partWidth);
 
     auto& placeLabel = part.add<Label>('#' + std::to_string(place), format);
-    placeLabel.setWidth(width() * PLACE_RATIO);
+    placeLabel.setWidth(std::max(width() * PLACE_RATIO, placeLabel.width()));
 
     // The avatar has its room from the start, so that the name stays put when the picture arrives.
     const double side = UIUtils::roundedProfileSide(_avatarUnit);
@@ -79,14 +79,14 @@ Image& LeaderboardItem::addPlayer(int place, const std::string& name) {
     return avatar;
 }
 
-void LeaderboardItem::addScore(int score) {
+double LeaderboardItem::addScore(int score) {
     const double gap = width() * UNIT_GAP_RATIO;
     auto& part = add<Container>(Layout::row(Align::End, Align::Center, gap));
-    part.setWidth(width() * SCORE_RATIO);
-
-    auto& digits = part.add<Label>(std::to_string(score), formatOf(SCORE_TEXT, _isFirst));
+    const auto& digits = part.add<Label>(std::to_string(score), formatOf(SCORE_TEXT, _isFirst));
     const auto& unit = part.add<Label>("pts", formatOf(UNIT_TEXT, _isFirst));
-    digits.setMaxWidth(part.width() - unit.width() - gap);
+    // A cut or shrunk score would read as another number: a long one takes its room from the name.
+    part.setWidth(std::max(width() * SCORE_RATIO, digits.width() + gap + unit.width()));
+    return part.width();
 }
 
 void LeaderboardItem::setImage(const std::string& url) {

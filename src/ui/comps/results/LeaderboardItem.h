@@ -13,9 +13,11 @@ public:
                     const std::string& iconUrl);
 
 private:
-    /// Adds the left part of the row, and answers the place of the avatar in it.
-    Image& addPlayer(int place, const std::string& name);
-    void addScore(int score);
+    /// Puts the left part of the row, `partWidth` wide, before the score, and answers the place of the avatar
+    /// in it.
+    Image& addPlayer(int place, const std::string& name, double partWidth);
+    /// Adds the right part of the row, and answers its width.
+    double addScore(int score);
     void setImage(const std::string& url);
     /// Shows the texture that the store holds under `textureName`, drawing it from `picture` if need be.
     void showAvatar(const std::string& textureName, const Bitmap& picture);

@@ -4,6 +4,7 @@
 #include "dictionary/Dictionary.h"
 #include "model/Scoring.h"
 #include "model/UserTrack.h"
+#include "platform/controls/Container.h"
 #include "platform/runtime/Format.h"
 #include "ui/screens/PlayEndModel.h"
 #include "ui/theme/FretzelMobileTheme.h"
@@ -55,6 +56,8 @@ constexpr Rect FAIL_LINE{79, 540, 700, 50};
 constexpr Rect BUTTONS{79, 596, 700, 72};
 
 constexpr double SONG_NAME_SIZE = 42;
+/// How far the song's name and its pace shrink together before the name alone shrinks on and is cut.
+constexpr double TITLE_LEAST_SCALE = 0.75;
 constexpr double LARGE_SIZE = 32;
 constexpr double FAIL_LINE_SIZE = 28;
 constexpr double SMALL_SIZE = 22;
@@ -71,10 +74,11 @@ std::string outOf(double points, double maximum) {
     return formatNumber(points) + '/' + formatNumber(maximum);
 }
 
-std::string songTitle(const PlayEndModel& model, const UserTrack& track) {
+/// What follows the song's name when the lesson was played slower than written; empty at full tempo.
+std::string paceNote(const UserTrack& track) {
     if (track.tempo() >= UserTrack::NORMAL)
-        return model.lessonName();
-    return model.lessonName() + " (" + std::to_string(track.normalizedTempo()) + "% Pace)";
+        return {};
+    return " (" + std::to_string(track.normalizedTempo()) + "% Pace)";
 }
 
 std::string failText(const Scoring& scoring, const UserTrack& track) {
@@ -106,7 +110,7 @@ ResultsCard::ResultsCard(Size size, const PlayEndModel& model, const Scoring& sc
     : _scale(size.width / (PLAN.width + 2 * PLAN_MARGIN)) {
     setSize(size.width, size.height);
     addFlags();
-    addText(songTitle(model, track), SONG_NAME, SONG_NAME_SIZE, LIGHT);
+    addSongTitle(model.lessonName(), paceNote(track));
     addScoreLines(scoring);
     addTotalRow(scoring);
     if (!model.passed())
@@ -132,6 +136,30 @@ void ResultsCard::addText(std::string text, const Rect& area, double size, Color
     const TextFormat format{
         .font = FontFamily::ROPA_SANS, .size = size * _scale, .color = color, .align = align};
     add<Label>(std::move(text), Dictionary::withEmbedFonts(format)).setBounds(scaled(area));
+}
+
+void ResultsCard::addSongTitle(std::string name, std::string pace) {
+    const Rect area = scaled(SONG_NAME);
+    auto& title = add<Container>(Layout::row(Align::Center));
+    title.setBounds(area);
+    TextFormat format = Dictionary::withEmbedFonts(
+        {.font = FontFamily::ROPA_SANS, .size = SONG_NAME_SIZE * _scale, .color = LIGHT});
+    auto& nameLabel = title.add<Label>(std::move(name), format);
+    if (pace.empty()) {
+        nameLabel.setMaxWidth(area.width);
+        return;
+    }
+    // A slower pace must never read as full tempo: the pace keeps its room, and the name gives way.
+    auto& paceLabel = title.add<Label>(std::move(pace), format);
+    if (const double natural = nameLabel.width() + paceLabel.width(); natural > area.width) {
+        // Fonts come in whole pixels: a size rounded up would not fit, and the name would shrink on alone.
+        format.size = std::floor(format.size * std::max(TITLE_LEAST_SCALE, area.width / natural));
+        paceLabel.setTextFormat(format);
+    }
+    // Whatever room the name leaves, it leaves at the far side from the pace.
+    format.align = TextAlign::Right;
+    nameLabel.setTextFormat(format);
+    nameLabel.setMaxWidth(area.width - paceLabel.width());
 }
 
 void ResultsCard::addFlags() {

@@ -30,6 +30,8 @@ private:
     void addText(std::string text, const Rect& area, double size, Color color,
                  TextAlign align = TextAlign::Center);
 
+    /// The song's name on the ribbon, followed by `pace` unless that is empty.
+    void addSongTitle(std::string name, std::string pace);
     void addFlags();
     void addScoreLines(const Scoring& scoring);
     void addTotalRow(const Scoring& scoring);
