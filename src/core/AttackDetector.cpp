@@ -10,7 +10,7 @@ namespace {
 
 /// The frames before the newest that it must rise above: about 46 ms at 44.1 kHz.
 constexpr std::size_t BEFORE = 4;
-constexpr double RISE = 1.3;
+constexpr double RISE = 1.2;
 /// How long the loudest frame sets the least that a ring before an attack counts.
 constexpr double MEMORY_S = 2;
 constexpr double SHARE_OF_LOUDEST = 0.02;

@@ -12,7 +12,7 @@ namespace fretzel {
 /// Tells where a string was struck anew, as against the ring of the sound before it. A pluck brings a burst
 /// of high partials that a ringing string soon loses, so the detector follows the power above 2 kHz (through
 /// a fourth-order high-pass filter) in frames of 1,024 samples, one every 512. An attack is a frame whose
-/// power there stands a third above that of the four frames before it, where those count at least a fiftieth
+/// power there stands a fifth above that of the four frames before it, where those count at least a fiftieth
 /// of the loudest frame of the last two seconds: a ring that has faded to almost nothing has no say. It
 /// allocates when it is made and never afterwards.
 class AttackDetector {
