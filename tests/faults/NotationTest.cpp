@@ -21,10 +21,11 @@ TEST(MutatedNotation, MakesALessonThatRunsToItsEnd) {
     const TestRuntime runtime;
     GameContext::getGameStatus().setScoring(std::make_unique<Scoring>(HeadlessLesson::weights()));
     const Scoring& scoring = *GameContext::getGameStatus().scoring();
+    const auto heard = heardChords();
 
     const auto make = [](Mutator& mutator) { return mutator.mutateBytes(mutator.pick(LESSONS), WORDS); };
     const auto feed = [&](const std::string& notation) {
-        const int hits = playThrough(notation);
+        const int hits = playThrough(notation, heard);
         // A held sustain may lift a lesson above its maximum, but not this far.
         EXPECT_TRUE(scoring.totalScorePercentage() >= 0 && scoring.totalScorePercentage() <= 120)
             << scoring.totalScorePercentage();

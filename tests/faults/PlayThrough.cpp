@@ -45,9 +45,11 @@ bool isWithin(double value, double highest) {
 
 } // namespace
 
-int playThrough(std::string_view notation) {
-    static const std::array heard{profileOf({-1, -1, -1, -1, -1, 0}), profileOf({-1, -1, -1, 0, 0, 0})};
+std::array<PCP, 2> heardChords() {
+    return {profileOf({-1, -1, -1, -1, -1, 0}), profileOf({-1, -1, -1, 0, 0, 0})};
+}
 
+int playThrough(std::string_view notation, const std::array<PCP, 2>& heard) {
     int hits = 0;
     const Owner listening;
     FretzelEvents::dispatcher().hit.connect(listening, [&](const ElementEvent&) { ++hits; });

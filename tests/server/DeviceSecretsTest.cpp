@@ -6,6 +6,7 @@
 #include "platform/runtime/Log.h"
 #include "support/EventLoop.h"
 #include "support/LocalServer.h"
+#include "support/ScopedEnvironment.h"
 #include "utils/ApiHelper.h"
 #include "utils/JsonUtil.h"
 #include "utils/LocalStorage.h"
@@ -50,10 +51,10 @@ protected:
     DeviceSecretsTest() {
         for (const char* variable :
              {"HOME", "TMPDIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
-            qputenv(variable, home.path().c_str());
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
-        qputenv("PULSE_SERVER", "unix:/nonexistent");
-        qputenv("FRETZEL_CA_FILE", server.certificate().c_str());
+            environment.set(variable, home.path());
+        environment.set("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+        environment.set("PULSE_SERVER", "unix:/nonexistent");
+        environment.set("FRETZEL_CA_FILE", server.certificate());
         BuildSettings settings = AppContext::settings();
         settings.serverName = server.address();
         AppContext::setSettings(settings);
@@ -97,6 +98,7 @@ protected:
         }
     }
 
+    ScopedEnvironment environment;
     const LocalServer server;
     const TemporaryFolder home;
     Eavesdropper eavesdropper;

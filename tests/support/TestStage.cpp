@@ -15,6 +15,12 @@
 namespace fretzel::test {
 namespace {
 
+/// Qt's one mouse keeps the timestamp and place of the last event that it saw, from window to window, and
+/// reads an earlier timestamp as a gesture that went on for ages. So each stage's events come after all
+/// those of the stages before it, and further apart than a double click.
+std::uint64_t lastEventTime = 0;
+constexpr std::uint64_t STAGE_GAP_MS = 10'000;
+
 Size screenSize(TestRuntime& runtime) {
     const ScreenInfo screen = runtime.system().screen();
     return {double(screen.width), double(screen.height)};
@@ -42,6 +48,7 @@ private:
 
 TestStage::TestStage(TestRuntime& runtime)
     : _clock(runtime.clock()),
+      _eventEpoch(lastEventTime + STAGE_GAP_MS),
       _stage(screenSize(runtime), "Test"),
       _flicks(std::make_unique<FlickDriver>(_clock)) {
     _stage.show();
@@ -180,7 +187,8 @@ void TestStage::sendMouse(int type, Point point, bool held) {
     QMouseEvent event(QEvent::Type(type), toQt(point), toQt(point), toQt(point),
                       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                       held ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    event.setTimestamp(quint64(_clock.now().count()) + 1); // Qt reads 0 as "unknown".
+    lastEventTime = _eventEpoch + std::uint64_t(_clock.now().count());
+    event.setTimestamp(lastEventTime);
     QCoreApplication::sendEvent(&_stage.window(), &event);
     advance(0);
 }

@@ -73,6 +73,8 @@ private:
     void sendKey(int key, int modifiers, std::string_view text = {});
 
     ManualClock& _clock;
+    /// What the clock's time is added to in the mouse events' timestamps.
+    std::uint64_t _eventEpoch;
     Stage _stage;
     std::unique_ptr<FlickDriver> _flicks;
 };

@@ -1,10 +1,10 @@
 #include "platform/runtime/TemporaryFolder.h"
 #include "support/AppTest.h"
+#include "support/ScopedEnvironment.h"
 #include "ui/ICamera.h"
 #include "ui/UIUtils.h"
 #include "ui/comps/BusyControl.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace fretzel::test {
@@ -19,7 +19,7 @@ std::string sizeOf(const Bitmap& bitmap) {
 
 class CameraTest : public AppTest {
 protected:
-    CameraTest() { setenv("TMPDIR", temporaryFiles.path().c_str(), 1); }
+    CameraTest() { environment.set("TMPDIR", temporaryFiles.path()); }
 
     void browse() { AppContext::camera()->browseForImage(owner, onPicture, onError); }
     void choose(int width, int height) {
@@ -29,6 +29,7 @@ protected:
     }
     std::vector<std::string> takeCalls() { return std::exchange(calls, {}); }
 
+    ScopedEnvironment environment;
     TemporaryFolder temporaryFiles;
     TestPicturePicker& picker = app.runtime.picturePicker();
     TestHttp& http = app.runtime.http();
@@ -66,7 +67,7 @@ TEST_F(CameraTest, TemporaryFolderGoesHoweverTheUploadEnds) {
 }
 
 TEST_F(CameraTest, PictureIsHandedOverEvenWhenTheUploadCannotStart) {
-    setenv("TMPDIR", "/dev/null", 1);
+    environment.set("TMPDIR", "/dev/null");
     choose(20, 10);
     EXPECT_THAT(calls, ElementsAre("20x10"));
     EXPECT_EQ(http.count(TestBackend::UPLOAD_IMAGE), 0);

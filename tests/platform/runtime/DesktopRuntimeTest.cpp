@@ -4,6 +4,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/TemporaryFolder.h"
 #include "support/EventLoop.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -19,12 +20,13 @@ class DesktopRuntimeTest : public testing::Test, public Owner {
 protected:
     DesktopRuntimeTest() {
         for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-            qputenv(variable, home.path().c_str());
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
-        qputenv("PULSE_SERVER", "unix:/nonexistent");
+            environment.set(variable, home.path());
+        environment.set("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+        environment.set("PULSE_SERVER", "unix:/nonexistent");
         devices = installDesktopRuntime();
     }
 
+    ScopedEnvironment environment;
     const TemporaryFolder home;
     std::unique_ptr<Devices> devices;
 };

@@ -1,6 +1,7 @@
 #include "platform/runtime/Mp3Decoder.h"
 #include "platform/runtime/Playhead.h"
 #include "platform/runtime/desktop/DesktopSpeaker.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TestRuntime.h"
 #include "support/Tones.h"
 
@@ -105,7 +106,8 @@ TEST(Playhead, WaitsOutAnUnderrunButNotAHungDevice) {
 }
 
 TEST(DesktopSpeaker, WithoutADeviceSoundsRunByTheClockAndCompleteOnce) {
-    qputenv("PULSE_SERVER", "unix:/nonexistent");
+    ScopedEnvironment environment;
+    environment.set("PULSE_SERVER", "unix:/nonexistent");
     ManualClock clock;
     AudioThread thread;
     DesktopSpeaker speaker(clock, thread);
