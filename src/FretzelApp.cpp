@@ -30,6 +30,7 @@ void decideDeviceGroup() {
     } else {
         AppContext::setDeviceGroup(inches <= MEDIUM_UP_TO ? Constants::DEVICE_GROUP_MEDIUM
                                                           : Constants::DEVICE_GROUP_LARGE);
+        FretzelMobileTheme::useDefaultRatios();
     }
 }
 

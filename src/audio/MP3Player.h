@@ -50,6 +50,9 @@ public:
     [[nodiscard]] int getLength() const;
     /// False once a load has failed.
     [[nodiscard]] bool isPlaybackFound() const { return _isSoundFound; }
+    /// Whether the owner that it was made for lives on. Its handlers have ended with that owner, and so has
+    /// the screen that it played for.
+    [[nodiscard]] bool isOwned() const { return _owner.alive(); }
 
 private:
     void playFrom(Milliseconds position);

@@ -15,9 +15,19 @@ constexpr double GAME_SILENCE_LEVEL = 0.1;
 } // namespace
 
 MicrophoneInput::MicrophoneInput() {
-    _mic = Runtime::microphone();
-    if (_mic && _mic->isMuted())
-        _mic->showPrivacySettings();
+    Microphone* mic = Runtime::microphone();
+    _hasMic = mic != nullptr;
+    if (mic && mic->isMuted())
+        mic->showPrivacySettings();
+}
+
+Microphone* MicrophoneInput::getMic() {
+    return _hasMic ? Runtime::microphone() : nullptr;
+}
+
+void MicrophoneInput::reset() {
+    _hasMic = false;
+    _sampleRate = TUNE_SAMPLE_RATE;
 }
 
 void MicrophoneInput::start() {
@@ -34,26 +44,30 @@ void MicrophoneInput::setTuneRate() {
 }
 
 int MicrophoneInput::getLevel() {
-    return _mic ? toInt(_mic->activityLevel()) : -1;
+    const Microphone* mic = getMic();
+    return mic ? toInt(mic->activityLevel()) : -1;
 }
 
 int MicrophoneInput::getGain() {
-    return _mic ? toInt(_mic->gain() / GAIN_STEP) : -1;
+    const Microphone* mic = getMic();
+    return mic ? toInt(mic->gain() / GAIN_STEP) : -1;
 }
 
 void MicrophoneInput::setGainLevel(double level) {
-    if (!_mic)
+    Microphone* mic = getMic();
+    if (!mic)
         return;
-    _mic->setGain(level);
+    mic->setGain(level);
     GameContext::storeNumber(GAIN_KEY, level);
 }
 
 void MicrophoneInput::configure(int sampleRate, double silenceLevel) {
     _sampleRate = sampleRate;
-    if (!_mic)
+    Microphone* mic = getMic();
+    if (!mic)
         return;
-    _mic->setSilenceLevel(silenceLevel);
-    _mic->setRate(sampleRate);
+    mic->setSilenceLevel(silenceLevel);
+    mic->setRate(sampleRate);
 }
 
 } // namespace fretzel

@@ -20,10 +20,13 @@ public:
     void setGameRate();
     void setTuneRate();
 
-    /// Null when the device has none.
-    [[nodiscard]] Microphone* getMic() const { return _mic; }
+    /// The microphone taken by the last input made; null when the device had none then. It is asked of the
+    /// installed devices each time, since they own it.
+    [[nodiscard]] static Microphone* getMic();
     /// The rate of the current mode in Hz.
     [[nodiscard]] static int sampleRate() { return _sampleRate; }
+    /// Back to the state at start-up: no microphone taken, the tuning rate.
+    static void reset();
 
     /// The activity level from 0 to 100; -1 without a microphone.
     [[nodiscard]] static int getLevel();
@@ -35,7 +38,7 @@ public:
 private:
     static void configure(int sampleRate, double silenceLevel);
 
-    static inline Microphone* _mic = nullptr;
+    static inline bool _hasMic = false;
     static inline int _sampleRate = TUNE_SAMPLE_RATE;
 };
 

@@ -1,5 +1,6 @@
 #include "context/AppContext.h"
 
+#include "audio/MP3Player.h"
 #include "context/BuildSettings.h"
 #include "context/IPresenter.h"
 #include "dictionary/Dictionary.h"
@@ -15,6 +16,7 @@
 #include "utils/LocalStorage.h"
 
 #include <optional>
+#include <utility>
 
 namespace fretzel {
 namespace {
@@ -67,12 +69,20 @@ struct State {
 };
 
 /// Never destroyed: the services in it use devices and a window that are gone by the time statics end.
-State& state() {
-    static auto* const instance = new State;
+std::unique_ptr<State>& holder() {
+    static auto* const instance = new std::unique_ptr<State>(std::make_unique<State>());
     return *instance;
 }
 
+State& state() {
+    return *holder();
+}
+
 } // namespace
+
+void AppContext::reset() {
+    const auto previous = std::exchange(holder(), std::make_unique<State>());
+}
 
 std::shared_ptr<IAppAssets> AppContext::appAssets() {
     return state().appAssets;
@@ -295,7 +305,10 @@ void AppContext::setPreviousTrack(std::shared_ptr<PreviousTrack> previous) {
 }
 
 std::shared_ptr<MP3Player> AppContext::audioPlayer() {
-    return state().audioPlayer;
+    auto& player = state().audioPlayer;
+    if (player && !player->isOwned())
+        player.reset();
+    return player;
 }
 
 void AppContext::setAudioPlayer(std::shared_ptr<MP3Player> player) {

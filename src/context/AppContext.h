@@ -54,6 +54,10 @@ public:
 
     AppContext() = delete;
 
+    /// Brings the whole context back to its state at start-up: no services, no session, the configured build
+    /// settings, and the preferences to be read again. What it held is let go of after the new state is in.
+    static void reset();
+
     // Services, set once at start-up.
 
     static std::shared_ptr<IAppAssets> appAssets();
@@ -134,6 +138,7 @@ public:
     static void setTrack(std::shared_ptr<UserTrack> track);
     static std::shared_ptr<PreviousTrack> previousTrack();
     static void setPreviousTrack(std::shared_ptr<PreviousTrack> previous);
+    /// Null once the player's owner has ended: a player outlives neither its screen nor the devices under it.
     static std::shared_ptr<MP3Player> audioPlayer();
     static void setAudioPlayer(std::shared_ptr<MP3Player> player);
     /// True from the start, and from each logout, until the market has run the server's prompt.

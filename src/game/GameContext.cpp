@@ -7,6 +7,7 @@
 #include "utils/PracticeTimer.h"
 
 #include <optional>
+#include <utility>
 
 namespace fretzel {
 namespace {
@@ -21,12 +22,20 @@ struct State {
     PracticeTimer practiceTimer;
 };
 
-State& state() {
-    static State instance;
+std::unique_ptr<State>& holder() {
+    static auto instance = std::make_unique<State>();
     return instance;
 }
 
+State& state() {
+    return *holder();
+}
+
 } // namespace
+
+void GameContext::reset() {
+    const auto previous = std::exchange(holder(), std::make_unique<State>());
+}
 
 GameStatus& GameContext::getGameStatus() {
     return state().status;

@@ -14,6 +14,10 @@ class GameContext {
 public:
     GameContext() = delete;
 
+    /// Brings the game state back to its start: a new status without scoring, no practice wait, the volume to
+    /// be read again. A wait under way ends without resuming anything.
+    static void reset();
+
     static GameStatus& getGameStatus();
     /// The application's one key-value store; null when it cannot be opened.
     [[nodiscard]] static IKeyValueStore* getLocalStorage();

@@ -53,6 +53,14 @@ void TargetZone::clear() {
     _lastMatch.reset();
 }
 
+void TargetZone::reset() {
+    clear();
+    _leftTime = 0;
+    _rightTime = 0;
+    _isEmpty = true;
+    _heard = 0;
+}
+
 void TargetZone::add(GRPElement& elem) {
     if (elem.getIsMeasure())
         return;

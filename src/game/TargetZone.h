@@ -23,6 +23,8 @@ public:
     static void init(double totalWidth, int totalMs);
     /// Forgets the elements, and the match before them, without changing the empty mark.
     static void clear();
+    /// Back to the state before the first `init`: empty, without offsets, nothing heard.
+    static void reset();
 
     [[nodiscard]] static int getTZSPanInMs() { return SPAN_MS; }
     /// The window's ends relative to the clock: -450 and 150, or 0 before the first `init`.

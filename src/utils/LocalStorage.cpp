@@ -129,8 +129,12 @@ std::shared_ptr<const Sound> LocalStorage::getCurrentMp3(const std::string& url,
     return found != mp3Cache().end() && found->second.url == url ? found->second.mp3 : nullptr;
 }
 
-void LocalStorage::cleanCourses() {
+void LocalStorage::clearMp3Cache() {
     mp3Cache().clear();
+}
+
+void LocalStorage::cleanCourses() {
+    clearMp3Cache();
     if (!store())
         return;
     store()->remove(CATEGORY_CACHE);

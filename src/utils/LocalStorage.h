@@ -52,6 +52,8 @@ public:
 
     /// Empties both caches.
     static void cleanCourses();
+    /// Empties the backing-track cache alone, which needs no store.
+    static void clearMp3Cache();
 
     static bool sawPreWelcome();
     static void markSawPreWelcome();

@@ -15,8 +15,17 @@
 #include "utils/LocalStorage.h"
 #include "utils/SessionRevalidation.h"
 
+#include <memory>
+#include <utility>
+
 namespace fretzel {
 namespace {
+
+/// The road that overlapping revalidations share.
+std::unique_ptr<SessionRevalidation>& revalidation() {
+    static auto road = std::make_unique<SessionRevalidation>();
+    return road;
+}
 
 constexpr char REMEMBER_ME[] = "_spring_security_remember_me";
 /// The name by which the server knows this application at the social network.
@@ -180,11 +189,14 @@ void LoginHelper::getUserProfile(OwnerRef owner, AnswerCallback callback) {
         /*showLoading=*/false);
 }
 
+void LoginHelper::abandonSessionRevalidation() {
+    const auto previous = std::exchange(revalidation(), std::make_unique<SessionRevalidation>());
+}
+
 void LoginHelper::reValidateSession(OwnerRef owner, std::function<void()> successCallback,
                                     std::function<void()> errorCallback) {
-    static SessionRevalidation revalidation;
-    revalidation.join([onSuccess = owner.guard(std::move(successCallback)),
-                       onError = owner.guard(std::move(errorCallback))](bool succeeded) {
+    revalidation()->join([onSuccess = owner.guard(std::move(successCallback)),
+                          onError = owner.guard(std::move(errorCallback))](bool succeeded) {
         succeeded ? onSuccess() : onError();
     });
 }

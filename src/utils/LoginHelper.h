@@ -47,6 +47,8 @@ public:
     /// one of the two callbacks, once. Calls that overlap share one road to the server.
     static void reValidateSession(OwnerRef owner, std::function<void()> successCallback,
                                   std::function<void()> errorCallback);
+    /// Abandons a revalidation under way without calling its callbacks; the next call starts anew.
+    static void abandonSessionRevalidation();
 };
 
 } // namespace fretzel

@@ -25,5 +25,16 @@ TEST(MicrophoneInput, StartsWithTheStoredGainAndStoresTheDefault) {
     }
 }
 
+TEST(MicrophoneInput, ReachesTheMicrophoneOfTheDevicesInstalledNow) {
+    // On the heap, so that the devices after them cannot take their place.
+    auto earlier = std::make_unique<TestRuntime>();
+    MicrophoneInput().start();
+    earlier.reset();
+    TestRuntime runtime;
+    runtime.microphone()->setGain(30);
+    EXPECT_EQ(MicrophoneInput::getMic(), runtime.microphone());
+    EXPECT_EQ(MicrophoneInput::getGain(), 3);
+}
+
 } // namespace
 } // namespace fretzel::test

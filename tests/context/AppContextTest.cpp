@@ -1,8 +1,12 @@
 #include "context/AppContext.h"
 
+#include "audio/MP3Player.h"
+#include "game/GameContext.h"
+#include "model/GRPElement.h"
 #include "model/UserCourse.h"
 #include "model/UserTrack.h"
 #include "support/TestRuntime.h"
+#include "utils/LocalStorage.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +56,26 @@ TEST(AppContext, PreferencesAreReadOnceAndWrittenThrough) {
     EXPECT_TRUE(AppContext::leftPlayer());
     EXPECT_EQ(AppContext::customTheme(), "");
     EXPECT_EQ(store.flushed, Json({{"hand", 2}, {"theme", "NONE"}}));
+}
+
+TEST(AppContext, LetsGoOfABackingTrackPlayerOnceItsOwnerHasEnded) {
+    {
+        TestRuntime earlier;
+        const Owner screen;
+        LocalStorage::setCurrentMp3("song.mp3", std::make_shared<const Sound>(Sound{{}, Milliseconds(5000)}),
+                                    100);
+        const auto player = std::make_shared<MP3Player>(screen, MP3Player::Handlers{});
+        AppContext::setAudioPlayer(player);
+        player->loadAudio("song.mp3");
+        player->start();
+        EXPECT_EQ(AppContext::audioPlayer(), player);
+    }
+    // The player's channel follows the clock of devices that are gone: a wait that paused it would read that.
+    TestRuntime runtime;
+    EXPECT_EQ(AppContext::audioPlayer(), nullptr);
+    GameContext::startPracticeTimer(GRPElement::create(1000, "1{0}", 0));
+    EXPECT_TRUE(GameContext::isPracticePaused());
+    GameContext::killPracticeTimer();
 }
 
 } // namespace

@@ -17,6 +17,9 @@ class TuningSession : public Owner {
 public:
     TuningSession(Sprite& screen, PlayerLeftCanvas& leftPanel, PlayerRightCanvas& rightPanel);
 
+    /// Has the next player screen begin with a tuning again, as after start-up.
+    static void resetFirstTuning() { _firstTuning = true; }
+
     /// Whether a tuning runs, or must run before any lesson does.
     [[nodiscard]] bool isTuner() const { return _firstTuning || _tuner; }
     [[nodiscard]] bool isLoading() const { return _busy.isShown(); }

@@ -42,6 +42,9 @@ public:
     /// Posts the result to the social network behind an overlay. A success shows a message and calls nothing.
     void shareAction(ShareCallback callback);
 
+    /// Lets the next failed share be retried after a new login again, as after start-up.
+    static void resetShareRetry() { _triedShare = false; }
+
 private:
     void postShare();
     void onShareAnswer(const nlohmann::json& answer);

@@ -94,6 +94,13 @@ void FretzelMobileTheme::useSmallDeviceRatios() {
     POPUP_CLOSE_BUTTON = 1.4;
 }
 
+void FretzelMobileTheme::useDefaultRatios() {
+    HEADER_STAGE_HEIGHT_RATIO = HEADER_DEFAULT_SCREEN_HEIGHT_RATIO;
+    MARKET_HEADER_HEIGHT_RATIO = 0.2;
+    MARKET_CATEGORY_SELECTOR_RATIO = 0.09;
+    POPUP_CLOSE_BUTTON = 1;
+}
+
 FretzelMobileTheme::FretzelMobileTheme(Stage& root, bool scaleToDPI)
     : Theme(root),
       _scale(scaleToDPI ? dpiScale() : 1),

@@ -47,6 +47,8 @@ public:
 
     /// Enlarges the four ratios above, so that fingers still find things on a phone.
     static void useSmallDeviceRatios();
+    /// Gives them their values for a tablet, which they have at start-up.
+    static void useDefaultRatios();
 
     /// Without `scaleToDPI` the scale is 1.
     explicit FretzelMobileTheme(Stage& root, bool scaleToDPI = true);
