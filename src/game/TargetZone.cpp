@@ -128,7 +128,7 @@ void TargetZone::tryToMatch(const PCP& pcp, std::span<const int> elemIds, int ts
             !shows(pcp, *element))
             continue;
         if (!element->isOnlySustainInTZ())
-            _lastMatch = LastMatch{id, attacks ? attacks->position() : 0};
+            _lastMatch = LastMatch{id, _heard};
         element->setMatch(pcp, ts);
         if (GameContext::getGameStatus().isPractice() && element->isBubbleInTZ())
             GameContext::killPracticeTimer();

@@ -61,7 +61,7 @@ private:
     /// The main match that a repeat must be struck after.
     struct LastMatch {
         int elemId = -1;
-        /// The samples that the attack detector had heard by then.
+        /// The samples that the attack detector had heard by then, as `hearUpTo` told.
         std::uint64_t heard = 0;
     };
 
