@@ -201,6 +201,11 @@ bool isColor(const QString& text) {
            NAMES.contains(color.toLower());
 }
 
+bool isCoordinatePairs(QStringView text) {
+    const auto values = numbers(text);
+    return values && !values->empty() && values->size() % 2 == 0;
+}
+
 /// The id that a `url(#id)` names; none when the text is not such a reference.
 std::optional<QString> urlTarget(const QString& text, QString* rest = nullptr) {
     static const QRegularExpression URL(R"(^\s*url\(\s*['"]?#([^'")\s]+)['"]?\s*\)\s*(.*)$)");
@@ -256,6 +261,9 @@ private:
 
     /// The drawing attributes; the others are left alone.
     void checkAttribute(const QString& name, const QString& value) {
+        static const QSet<QString> COORDINATES{"x",  "y",  "cx", "cy", "fx", "fy",
+                                               "x1", "y1", "x2", "y2", "dx", "dy"};
+        static const QSet<QString> SIZES{"width", "height", "r", "rx", "ry"};
         const bool isText = _element == "text" || _element == "tspan";
         if (name == "style")
             checkStyle(value);
@@ -268,16 +276,14 @@ private:
                    "a reference to an element");
         else if (isText && (name == "x" || name == "y" || name == "dx" || name == "dy"))
             expect(name, value, isLengthList(value), "a list of lengths");
-        else if (QSet<QString>{"x", "y", "cx", "cy", "fx", "fy", "x1", "y1", "x2", "y2", "dx", "dy"}.contains(
-                     name))
+        else if (COORDINATES.contains(name))
             expect(name, value, isLength(value), "a length");
-        else if (QSet<QString>{"width", "height", "r", "rx", "ry"}.contains(name))
+        else if (SIZES.contains(name))
             expect(name, value, value == "auto" || isLength(value, false), "a length");
         else if (name == "viewBox")
             expect(name, value, isNumberList(value, {4}), "a box");
         else if (name == "points")
-            expect(name, value, numbers(value) && numbers(value)->size() % 2 == 0 && !numbers(value)->empty(),
-                   "pairs of coordinates");
+            expect(name, value, isCoordinatePairs(value), "pairs of coordinates");
         else if (name == "offset")
             expect(name, value, isFraction(value), "an offset");
         else if (name == "values" && _element == "feColorMatrix")
