@@ -76,6 +76,17 @@ TEST_F(ReplayTest, ReportsTunerReadingsAtTheirPlaceInTheFile) {
     EXPECT_EQ(readings.back(), R"({"time": 3200, "hz": 82.52, "note": "E"})"_json);
 }
 
+TEST_F(ReplayTest, ReportsEachAttackWhereItsFrameStarts) {
+    GuitarTake take(44100, 3000);
+    take.note(500, 5, 0, {.ringMs = 2400}).note(1700, 2, 1);
+    const auto attacks = report({"attacks", file("take.wav", wav(44100, take.samples()))}).at("attacks");
+
+    ASSERT_EQ(attacks.size(), 2) << attacks;
+    constexpr double FRAME_MS = 1024 / 44.1;
+    EXPECT_THAT(attacks[0].get<double>(), AllOf(Ge(500 - FRAME_MS), Le(500)));
+    EXPECT_THAT(attacks[1].get<double>(), AllOf(Ge(1700 - FRAME_MS), Le(1700)));
+}
+
 TEST_F(ReplayTest, ExplainsWhatItCannotUseInOneLine) {
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{"lesson", "take.wav"}, "expected"},
@@ -85,6 +96,8 @@ TEST_F(ReplayTest, ExplainsWhatItCannotUseInOneLine) {
         {{"tuner", file("cut.wav", wav(8000, {}).substr(0, 27))}, "not a 16-bit mono WAV"},
         {{"tuner", file("stereo.wav", wav(8000, {}, 2))}, "not a 16-bit mono WAV"},
         {{"tuner", file("fast.wav", wav(44100, {}))}, "44100 Hz, not 8000 Hz"},
+        {{"attacks", file("slow.wav", wav(8000, {}))}, "8000 Hz, not 44100 Hz"},
+        {{"lessons", "no/such/folder"}, "no/such/folder"},
     };
     for (const auto& [arguments, reason] : cases) {
         std::ostringstream out;

@@ -11,12 +11,20 @@ against lesson notations and the tuner:
   repeats    runs of four equal notes or chords, 250 to 1,500 ms apart, played twice: once with only the
              first of each run plucked and left to ring, once with every element plucked. How many repeats
              that were never played are credited, how many played ones are hit, and how late
+  lessons    every lesson of the built content, played whole as a guitarist plays it: each element as
+             written, each string ringing until it is played again or for 1.5 s. How many elements are hit,
+             how many of them before their pluck, and how many plucks the attack detector hears within
+             60 ms. Then the lazy take: only the first of each run of elements with no note besides those
+             of the element before it is played, and rings through the run. How many of the left-out
+             elements are credited, and how many attacks the detector hears in the rings, away from any
+             pluck. `--compare` replays the same takes with other builds, for their hits beside these
 
 The notated time of a note is the moment its sound starts in the rendered take, measured in the take.
 """
 
 import argparse
 import array
+import concurrent.futures
 import json
 import math
 import random
@@ -93,7 +101,7 @@ TUNER_RING_MS = 4000
 # The tuner's buffer holds two seconds; a reading is judged once it holds the note alone.
 TUNER_SETTLE_MS = 2100
 FIRST_MS = 1000
-MEASURES = ("chords", "tuner", "repeats")
+MEASURES = ("chords", "tuner", "repeats", "lessons")
 REPEAT_SPACINGS_MS = (250, 400, 650, 1000, 1500)
 RUN_LENGTH = 4
 # Of notes, and as many of chords, for each spacing.
@@ -101,6 +109,14 @@ RUNS_PER_SPACING = 6
 # A run left to ring sounds this long after its last element's time; then the next run waits for quiet.
 RUN_TAIL_MS = 1000
 RUN_GAP_MS = 2000
+# In a whole lesson a string rings until it is played again, or this long, or its sustain if that is longer.
+LESSON_RING_MS = 1500
+# An attack is placed at the start of the frame that shows it, which may begin up to a frame before the pluck;
+# and a note's sound may start up to 20 ms before its notated time, which is where a single note's starts on
+# the median.
+ATTACK_FRAME_MS = 1024 * 1000 / GAME_RATE
+ATTACK_EARLY_MS = 20
+ATTACK_WITHIN_MS = 60
 
 
 def frets_by_string(frets_low_first):
@@ -276,6 +292,50 @@ def repeats_take(program, runs, every):
     return midi, times
 
 
+def lesson_names(strings):
+    return {(OPEN_STRINGS[int(s)] + f) % 12 for s, f in strings.items()}
+
+
+def lazy_runs(elements):
+    """Whether each element is played in the lazy take: not when every note name of it is among those of the
+    element before it."""
+    return [i == 0 or not lesson_names(e["strings"]) <= lesson_names(elements[i - 1]["strings"])
+            for i, e in enumerate(elements)]
+
+
+def lesson_take(program, elements, rng, strum_ms, delay, played):
+    """Plays the elements that `played` marks, each where the notation puts its sound. A string rings until
+    it is played again, or for LESSON_RING_MS or the element's sustain, whichever is longer; in a lazy take an
+    element rings through the elements left out after it. Returns the MIDI and, for each element played, when
+    its first and last strings sound."""
+    midi = Midi(program)
+    strokes = []
+    for i, element in enumerate(elements):
+        if not played[i]:
+            continue
+        positions = {int(s): f for s, f in element["strings"].items()}
+        step = rng.uniform(*strum_ms) if len(positions) > 1 else 0
+        down = element["stroke"] != "up"
+        velocity = rng.randint(70, 110)
+        start = element["time"]
+        following = next((k for k in range(i + 1, len(elements)) if played[k]), None)
+        through = max(elements[k]["time"] for k in range(i, following or len(elements)))
+        for j, string in enumerate(sorted(positions, reverse=down)):
+            ms = start + j * step
+            again = next((elements[k]["time"] for k in range(i + 1, len(elements))
+                          if played[k] and str(string) in elements[k]["strings"]), None)
+            ring = max(LESSON_RING_MS, element["sustain"], through - start)
+            until = min(ms + ring, again - 5) if again is not None else ms + ring
+            midi.pluck(ms - delay, string, positions[string], until - ms,
+                       max(1, min(127, velocity + rng.randint(-8, 8))))
+        strokes.append((start, start + (len(positions) - 1) * step))
+    return midi, strokes
+
+
+def heard_within(attacks, start, end):
+    return any(start - ATTACK_FRAME_MS - ATTACK_EARLY_MS <= a <= end + ATTACK_WITHIN_MS for a in attacks)
+
+
 # ---- replay
 
 def notation(elements):
@@ -375,6 +435,48 @@ def measure_repeats(program, rng, folder, options, figures, delay):
                                        lateness(reported[False][i * RUN_LENGTH + k])))
 
 
+def measure_lesson(program, lesson, folder, options, delay):
+    """Both takes of one lesson: the whole one and the lazy one."""
+    elements = lesson["elements"]
+    notation_path = folder / f"{lesson['id']}.txt"
+    notation_path.write_text(lesson["notation"])
+    result = {"id": lesson["id"], "title": lesson["title"], "count": len(elements)}
+    for lazy in (False, True):
+        played = lazy_runs(elements) if lazy else [True] * len(elements)
+        rng = random.Random(f"lesson {options.seed} {program} {lesson['id']} {lazy}")
+        midi, strokes = lesson_take(program, elements, rng, options.strum_ms, delay, played)
+        stem = folder / f"{lesson['id']}-{'lazy' if lazy else 'whole'}"
+        take = render(midi, stem, GAME_RATE, options.sound_font)
+        stem.with_suffix(".strokes.json").write_text(json.dumps(strokes))
+        attacks = replay(options.replayer, "attacks", take)["attacks"]
+        hit_by = []
+        for replayer in [options.replayer, *options.compare]:
+            reported = replay(replayer, "lesson", notation_path, take)["elements"]
+            assert len(reported) == len(elements), f"{lesson['id']}: {len(reported)} for {len(elements)}"
+            hit_by.append([lateness(e) for e in reported])
+        if lazy:
+            left_out = [i for i, p in enumerate(played) if not p]
+            result["left out"] = len(left_out)
+            result["credited"] = [sum(late[i] is not None for i in left_out) for late in hit_by]
+            result["ring attacks"] = sum(not any(heard_within([a], *stroke) for stroke in strokes)
+                                         for a in attacks)
+        else:
+            result["hit"] = [hits(late) for late in hit_by]
+            result["early"] = [early(late) for late in hit_by]
+            result["attacked"] = sum(heard_within(attacks, *stroke) for stroke in strokes)
+            result["unheard"] = [f"{e['time']}:{'+'.join(f'{s}/{f}' for s, f in e['strings'].items())}"
+                                 for e, stroke in zip(elements, strokes) if not heard_within(attacks, *stroke)]
+    return result
+
+
+def measure_lessons(program, folder, options, figures, delay):
+    folder.mkdir(parents=True, exist_ok=True)
+    lessons = replay(options.replayer, "lessons", options.content)["lessons"]
+    with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
+        figures["lessons"] = list(pool.map(lambda lesson: measure_lesson(program, lesson, folder, options,
+                                                                         delay), lessons))
+
+
 def trial(program, folder, options):
     rng = random.Random(options.seed + program)
     folder.mkdir(parents=True, exist_ok=True)
@@ -388,6 +490,8 @@ def trial(program, folder, options):
         # A generator of its own, so that the other measures play the same with or without it.
         measure_repeats(program, random.Random(f"repeats {options.seed} {program}"), folder, options, figures,
                         delay)
+    if "lessons" in options.measures:
+        measure_lessons(program, folder / "lessons", options, figures, delay)
     return figures
 
 
@@ -421,6 +525,28 @@ def print_repeats(repeats):
               f"{median_ms(played)}, {median_ms(firsts)}; {early(played)}")
 
 
+def print_lessons(lessons, compared):
+    """Hits are given for this build and then for each compared one, with those before their pluck after the
+    slash."""
+    builds = 1 + compared
+    print(f"lessons        {'whole take: hit/early':>{12 * builds}}   heard attacks     "
+          f"{'lazy take: credited':>{8 * builds}}   ring attacks")
+    for lesson in lessons + [None]:
+        some = [lesson] if lesson else lessons
+        label = f"{lesson['id']} {lesson['title'][:20]}" if lesson else "all"
+        count = sum(x["count"] for x in some)
+        hit = "".join(f"{sum(x['hit'][b] for x in some):5}/{sum(x['early'][b] for x in some):<3} of {count:<3}"
+                      if b == 0 else f" {sum(x['hit'][b] for x in some):5}/{sum(x['early'][b] for x in some):<3}"
+                      for b in range(builds))
+        attacked = share(sum(x["attacked"] for x in some), count)
+        credited = " ".join(f"{sum(x['credited'][b] for x in some):3}" for b in range(builds))
+        print(f"  {label:26} {hit}  {attacked:18}  {credited} of {sum(x['left out'] for x in some):<4}"
+              f"  {sum(x['ring attacks'] for x in some)}")
+    unheard = [f"{x['id']} {u}" for x in lessons for u in x["unheard"]]
+    if unheard:
+        print("  plucks not heard as attacks:", ", ".join(unheard[:40]), "..." if len(unheard) > 40 else "")
+
+
 def print_program(program, figures):
     print(f"\n== program {program}, {PROGRAMS[program]}")
     delay, least, most, unseen = figures["onset"]
@@ -448,6 +574,8 @@ def print_program(program, figures):
         print_tuner(figures["tuner"])
     if "repeats" in figures:
         print_repeats(figures["repeats"])
+    if "lessons" in figures:
+        print_lessons(figures["lessons"], figures["compared"])
 
 
 def print_chords(chords):
@@ -492,6 +620,20 @@ def print_overall(all_figures):
         print_tuner_overall([t for f in all_figures for t in f["tuner"]])
     if "repeats" in all_figures[0]:
         print_repeats([r for f in all_figures for r in f["repeats"]])
+    if "lessons" in all_figures[0]:
+        print_lessons_overall(all_figures)
+
+
+def print_lessons_overall(all_figures):
+    lessons = [x for f in all_figures for x in f["lessons"]]
+    builds = 1 + all_figures[0]["compared"]
+    count = sum(x["count"] for x in lessons)
+    for b in range(builds):
+        print(f"lessons        build {b}: hit {share(sum(x['hit'][b] for x in lessons), count)},"
+              f" {sum(x['early'][b] for x in lessons)} before the pluck; lazy takes credit"
+              f" {sum(x['credited'][b] for x in lessons)} of {sum(x['left out'] for x in lessons)} left out")
+    print(f"               plucks heard as attacks {share(sum(x['attacked'] for x in lessons), count)};"
+          f" attacks in rings away from any pluck {sum(x['ring attacks'] for x in lessons)}")
 
 
 def print_tuner_overall(tuned):
@@ -515,11 +657,19 @@ def main():
                         help="what to measure besides the single notes, which every measure needs")
     parser.add_argument("--strum-ms", type=float, nargs=2, default=(10, 30), metavar=("LEAST", "MOST"),
                         help="the time from one string to the next in a strum")
+    parser.add_argument("--content", type=Path, help="the built content folder whose lessons are played;"
+                        " by default the one in the replayer's build folder")
+    parser.add_argument("--compare", nargs="+", default=[], metavar="REPLAYER",
+                        help="other fretzel-replay programs that replay the lessons' takes too")
+    parser.add_argument("--jobs", type=int, default=4, help="lessons replayed at once")
     options = parser.parse_args()
+    if options.content is None:
+        options.content = Path(options.replayer).resolve().parent.parent / "share" / "fretzel-server"
 
     all_figures = []
     for program in options.programs:
         figures = trial(program, options.folder / str(program), options)
+        figures["compared"] = len(options.compare)
         print_program(program, figures)
         all_figures.append(figures)
     if len(all_figures) > 1:

@@ -1,6 +1,11 @@
 #include "replay/Replay.h"
 
+#include "context/AppContext.h"
+#include "core/AttackDetector.h"
 #include "core/TuneObj.h"
+#include "courses/Catalogue.h"
+#include "model/GRPModel.h"
+#include "model/UserTrack.h"
 #include "platform/runtime/Files.h"
 #include "replay/Recording.h"
 #include "support/HeadlessLesson.h"
@@ -80,12 +85,73 @@ Report replayTuner(const std::string& takePath) {
     return {{"readings", readings}};
 }
 
+/// Where the attack detector hears a string struck anew, in ms from the start of the take: the start of the
+/// frame that showed each attack.
+Report findAttacks(const std::string& takePath) {
+    const auto take = readTake(takePath, MicrophoneInput::GAME_SAMPLE_RATE);
+    AttackDetector attacks(MicrophoneInput::GAME_SAMPLE_RATE);
+    Report times = Report::array();
+    for (std::size_t start = 0; start < take.size(); start += AttackDetector::HOP) {
+        const auto before = attacks.lastAttack();
+        attacks.append(std::span(take).subspan(start, std::min(AttackDetector::HOP, take.size() - start)));
+        if (attacks.lastAttack() != before)
+            times.push_back(std::round(static_cast<double>(*attacks.lastAttack()) * 10000 /
+                                       MicrophoneInput::GAME_SAMPLE_RATE) /
+                            10);
+    }
+    return {{"attacks", times}};
+}
+
+/// What is to be played in an element: its time, its strings (1 the high e) with their frets, its longest
+/// sustain and its stroke, if the notation gives one.
+Report describeNotation(const GRPElement& element) {
+    Report strings = Report::object();
+    const StringPosition& frets = element.getPosition();
+    for (std::size_t i = 0; i < frets.size(); ++i)
+        if (frets[i] != NOT_PLAYED)
+            strings[std::to_string(frets.size() - i)] = frets[i];
+    const auto stroke = element.pickStroke();
+    return {{"time", element.getTimestamp()},
+            {"strings", strings},
+            {"sustain", element.getMaxSustian()},
+            {"stroke", stroke ? Report(*stroke) : Report()}};
+}
+
+/// Every lesson of the built content folder, with its notation and the elements that the engine reads from
+/// it at full tempo.
+Report listLessons(const std::string& contentFolder) {
+    const server::Catalogue catalogue{std::filesystem::path(contentFolder)};
+    Report lessons = Report::array();
+    for (const auto& course : catalogue.courses()) {
+        for (const auto& lesson : course.lessons) {
+            test::TestRuntime runtime;
+            AppContext::setTrack(std::make_shared<UserTrack>(Json::object()));
+            AppContext::grpModel().initGRPModel(lesson.notation);
+            Report elements = Report::array();
+            for (const auto& element : AppContext::grpModel().getGRPData())
+                if (!element->getIsMeasure())
+                    elements.push_back(describeNotation(*element));
+            lessons.push_back({{"id", lesson.id},
+                               {"title", lesson.title.english},
+                               {"notation", lesson.notation},
+                               {"elements", elements}});
+        }
+    }
+    return {{"lessons", lessons}};
+}
+
 Report runCommand(const std::vector<std::string>& arguments) {
     if (arguments.size() == 3 && arguments[0] == "lesson")
         return replayLesson(arguments[1], arguments[2]);
     if (arguments.size() == 2 && arguments[0] == "tuner")
         return replayTuner(arguments[1]);
-    throw std::runtime_error("expected 'lesson NOTATION.txt TAKE.wav' or 'tuner TAKE.wav'");
+    if (arguments.size() == 2 && arguments[0] == "attacks")
+        return findAttacks(arguments[1]);
+    if (arguments.size() == 2 && arguments[0] == "lessons")
+        return listLessons(arguments[1]);
+    throw std::runtime_error(
+        "expected 'lesson NOTATION.txt TAKE.wav', 'tuner TAKE.wav', 'attacks TAKE.wav' or "
+        "'lessons CONTENT-FOLDER'");
 }
 
 } // namespace
