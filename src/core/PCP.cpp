@@ -41,6 +41,20 @@ double frequencyOf(const InstPos& pair) {
     return ChordFactory::getNotePosFreq(pair.stringName, pair.fret);
 }
 
+/// Far below a semitone, which is 6 %: the same pitch on another string differs only by rounding.
+constexpr double SAME_PITCH = 0.01;
+
+bool isSamePitch(double a, double b) {
+    return std::abs(a - b) <= SAME_PITCH * b;
+}
+
+/// Whether a ring at `ringHz` can show as `hz` in the profile, alone or among other notes.
+bool canShowAs(double ringHz, double hz, bool isSingleNote) {
+    if (isSamePitch(ringHz, hz) || isSamePitch(ringHz, 2 * hz) || isSamePitch(2 * ringHz, hz))
+        return true;
+    return isSingleNote && isSamePitch(hz, LOW_E_HZ) && isSamePitch(ringHz, 4 * LOW_E_HZ);
+}
+
 } // namespace
 
 PCP::PCP(std::span<const double> freqs, std::span<const double> re, std::span<const double> im) {
@@ -83,6 +97,16 @@ void PCP::sortClasses() {
     std::ranges::sort(_classes, std::greater{}, [](const PitchClass& c) { return std::tie(c.val, c.buck); });
     std::ranges::transform(_classes, _names.begin(),
                            [](const PitchClass& c) { return Consts::UPPER_CASE_NOTES[c.buck]; });
+}
+
+bool PCP::ringCanPassFor(const GRPElement& ringing, const GRPElement& element) {
+    const auto& rings = ringing.getInstPos();
+    const bool isSingleNote = element.getInstPos().size() == 1;
+    return std::ranges::all_of(element.getInstPos(), [&](const InstPos& wanted) {
+        const double hz = frequencyOf(wanted);
+        return std::ranges::any_of(
+            rings, [&](const InstPos& ring) { return canShowAs(frequencyOf(ring), hz, isSingleNote); });
+    });
 }
 
 double PCP::getMaxTuneFreq() const {

@@ -26,6 +26,14 @@ public:
     /// Has the next profile measure the bin spacing anew.
     static void reset();
 
+    /// Whether the ring of `ringing`'s strings can pass for `element`: every pitch that `element` asks for is
+    /// one of `ringing`'s, whichever string plays it, or an octave above or below one of them. A bin counts
+    /// with the product of its harmonics, so a ring can show the note an octave below its own (A3's ring was
+    /// heard as A2), and a string with a weak fundamental the note an octave above. A single low E can also
+    /// pass for the ring of E4, whose octave below is the bin that the matcher takes for the low E. Notes of
+    /// one name further apart cannot: the ring of G4 does not pass for G2.
+    [[nodiscard]] static bool ringCanPassFor(const GRPElement& ringing, const GRPElement& element);
+
     /// The frequency of the strongest bin in Hz when one class clearly dominates, else -1.
     [[nodiscard]] double getMaxTuneFreq() const;
 

@@ -19,14 +19,6 @@ bool isMatchable(const GRPElement& element) {
     return !(element.isOnlySustainInTZ() && GameContext::isPracticePaused());
 }
 
-/// Whether every note of `element` is among `others`.
-bool hasOnlyNotesOf(const GRPElement& element, const GRPElement& others) {
-    const auto& notes = others.getNotes();
-    return std::ranges::all_of(element.getNotes(), [&](const std::string& note) {
-        return std::ranges::find(notes, note) != notes.end();
-    });
-}
-
 /// The element before the one at `index` in the lesson, measure bars left out.
 const GRPElement* previousOf(std::span<const std::shared_ptr<GRPElement>> elements, int index) {
     for (int i = index - 1; i >= 0; --i)
@@ -95,14 +87,15 @@ bool TargetZone::isRepeatWithoutAttack(const GRPElement& element,
     if (element.isOnlySustainInTZ())
         return false;
     if (_lastMatch && std::cmp_less(_lastMatch->elemId, elements.size()) &&
-        hasOnlyNotesOf(element, *elements[_lastMatch->elemId]) && !attacks.hasAttackSince(_lastMatch->heard))
+        PCP::ringCanPassFor(*elements[_lastMatch->elemId], element) &&
+        !attacks.hasAttackSince(_lastMatch->heard))
         return true;
     const GRPElement* previous = previousOf(elements, element.getElementIndex());
     const auto held = _elems.find(element.getElementIndex());
-    if (!previous || held == _elems.end() || !hasOnlyNotesOf(element, *previous))
+    if (!previous || held == _elems.end() || !PCP::ringCanPassFor(*previous, element))
         return false;
     // A pluck that was not heard in its own window must not be credited to the repeat after it, nor one that
-    // came when an unplayed element of other notes was due: that is the other element's pluck.
+    // came when an unplayed element of other pitches was due: that is the other element's pluck.
     const auto since = [&](std::uint64_t entered) {
         return attacks.hasAttackSince(entered - std::min<std::uint64_t>(entered, ATTACK_LEAD));
     };
@@ -112,7 +105,7 @@ bool TargetZone::isRepeatWithoutAttack(const GRPElement& element,
         if (std::cmp_greater_equal(other.first, elements.size()))
             return false;
         const GRPElement& due = *elements[other.first];
-        return !due.isMatched() && !hasOnlyNotesOf(due, element) && since(other.second);
+        return !due.isMatched() && !PCP::ringCanPassFor(element, due) && since(other.second);
     });
 }
 

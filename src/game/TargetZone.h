@@ -44,11 +44,11 @@ public:
 
     /// Matches the first of the given elements that the frame shows, at lesson time `ts`.
     ///
-    /// A string rings on after it is played, and the ring would match every later element of its notes. So an
-    /// element with no note besides those of the element matched last takes sound whose attack, as `attacks`
-    /// heard it, began after that match; and one with no note besides those of the element before it takes
-    /// sound whose attack began once it was in the zone. The second entry of a sustain is exempt: the ring is
-    /// what it asks for. Without `attacks` every frame counts as new sound.
+    /// A string rings on after it is played, and the ring would match every later element of its pitches. So
+    /// an element that the ring of the element matched last can pass for (`PCP::ringCanPassFor`) takes sound
+    /// whose attack, as `attacks` heard it, began after that match; and one that the ring of the element
+    /// before it can pass for takes sound whose attack began once it was in the zone. The second entry of a
+    /// sustain is exempt: the ring is what it asks for. Without `attacks` every frame counts as new sound.
     static void tryToMatch(const PCP& pcp, std::span<const int> elemIds, int ts,
                            const AttackDetector* attacks = nullptr);
 

@@ -147,6 +147,37 @@ TEST_F(TargetZoneTest, ARepeatTakesAnAttackAfterTheMatchBeforeIt) {
     EXPECT_THAT(log, ElementsAre("hit 0", "hit 1"));
 }
 
+TEST_F(TargetZoneTest, ANoteNeedsAnAttackOnlyWhereTheRingBeforeItCanPassForIt) {
+    const struct {
+        const char* notation;
+        StringPosition before;
+        StringPosition after;
+        bool needsAttack;
+    } cases[] = {
+        // Two octaves apart: the ring of G4 never shows as G2.
+        {"1000 1{3}:1250 6{3}", {-1, -1, -1, -1, -1, 3}, {3, -1, -1, -1, -1, -1}, false},
+        {"1000 1{7}:1250 5{2}", {-1, -1, -1, -1, -1, 7}, {-1, 2, -1, -1, -1, -1}, false},
+        // The same pitch on another string.
+        {"1000 6{5}:1250 5{0}", {5, -1, -1, -1, -1, -1}, {-1, 0, -1, -1, -1, -1}, true},
+        // An octave apart, which the matcher has taken for each other.
+        {"1000 3{2}:1250 5{0}", {-1, -1, -1, 2, -1, -1}, {-1, 0, -1, -1, -1, -1}, true},
+        // The ring of E4 shows in the bin that is taken for the low E.
+        {"1000 1{0}:1250 6{0}", {-1, -1, -1, -1, -1, 0}, {0, -1, -1, -1, -1, -1}, true},
+    };
+    for (const auto& [notation, before, after, needsAttack] : cases) {
+        TargetZone::clear();
+        log.clear();
+        enter(notation);
+        strike(before, true);
+        hear(before, 1000, TargetZone::getTargetElemIds(), &attacks);
+        // Nothing is struck after the match: only the sound of the second element is heard.
+        hear(after, 1250, TargetZone::getTargetElemIds(), &attacks);
+        const std::vector<std::string> expected =
+            needsAttack ? std::vector<std::string>{"hit 0"} : std::vector<std::string>{"hit 0", "hit 1"};
+        EXPECT_EQ(log, expected) << notation;
+    }
+}
+
 TEST_F(TargetZoneTest, ARepeatIsNotCreditedWithAPluckHeardTooLateOrWithAnotherElementsPluck) {
     AppContext::grpModel().initGRPModel("1000 3{0}:1250 3{0}:1500 3{0}:1650 2{0}");
     const auto& elements = AppContext::grpModel().getGRPData();
