@@ -318,8 +318,9 @@ def lesson_take(program, elements, rng, strum_ms, delay, played):
         down = element["stroke"] != "up"
         velocity = rng.randint(70, 110)
         start = element["time"]
-        following = next((k for k in range(i + 1, len(elements)) if played[k]), None)
-        through = max(elements[k]["time"] for k in range(i, following or len(elements)))
+        # The last element that this one rings through, its own time included.
+        following = next((k for k in range(i + 1, len(elements)) if played[k]), len(elements))
+        through = elements[following - 1]["time"]
         for j, string in enumerate(sorted(positions, reverse=down)):
             ms = start + j * step
             again = next((elements[k]["time"] for k in range(i + 1, len(elements))
@@ -461,11 +462,12 @@ def measure_lesson(program, lesson, folder, options, delay):
             result["ring attacks"] = sum(not any(heard_within([a], *stroke) for stroke in strokes)
                                          for a in attacks)
         else:
+            heard = [heard_within(attacks, *stroke) for stroke in strokes]
             result["hit"] = [hits(late) for late in hit_by]
             result["early"] = [early(late) for late in hit_by]
-            result["attacked"] = sum(heard_within(attacks, *stroke) for stroke in strokes)
+            result["attacked"] = sum(heard)
             result["unheard"] = [f"{e['time']}:{'+'.join(f'{s}/{f}' for s, f in e['strings'].items())}"
-                                 for e, stroke in zip(elements, strokes) if not heard_within(attacks, *stroke)]
+                                 for e, was_heard in zip(elements, heard) if not was_heard]
     return result
 
 

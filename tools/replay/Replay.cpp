@@ -121,10 +121,10 @@ Report describeNotation(const GRPElement& element) {
 /// it at full tempo.
 Report listLessons(const std::string& contentFolder) {
     const server::Catalogue catalogue{std::filesystem::path(contentFolder)};
+    const test::TestRuntime runtime;
     Report lessons = Report::array();
     for (const auto& course : catalogue.courses()) {
         for (const auto& lesson : course.lessons) {
-            test::TestRuntime runtime;
             AppContext::setTrack(std::make_shared<UserTrack>(Json::object()));
             AppContext::grpModel().initGRPModel(lesson.notation);
             Report elements = Report::array();
