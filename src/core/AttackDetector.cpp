@@ -1,52 +1,83 @@
 #include "core/AttackDetector.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
-#include <utility>
 
 namespace fretzel {
 namespace {
 
-/// The frames before the newest that it must rise above: about 46 ms at 44.1 kHz.
-constexpr std::size_t BEFORE = 4;
-constexpr double RISE = 1.2;
-/// How long the loudest frame sets the least that a ring before an attack counts.
-constexpr double MEMORY_S = 2;
-constexpr double SHARE_OF_LOUDEST = 0.02;
-/// Power below this is silence, whatever its rise.
-constexpr double SILENCE = 1e-9;
+constexpr std::size_t HALF = AttackDetector::FRAME / 2;
+/// The bins heard, from 1 up to a quarter of the sample rate.
+constexpr std::size_t BINS = AttackDetector::FRAME / 4;
+/// How strongly small magnitudes are lifted before they are compared: about the level of a soft string's
+/// partials at the microphone's neutral gain.
+constexpr double COMPRESSION = 10;
+/// The frames whose median flux is the ring's own unrest, about 186 ms at 44.1 kHz.
+constexpr std::size_t MEDIAN_FRAMES = 16;
+constexpr double OVER_MEDIAN = 2;
+constexpr double MARGIN = 4;
+/// The share of a frame's power that must be new for a sound that stays, and the frames after the start
+/// that may show it. More new power than the band brings that leaks 12 dB below the guitar into a ring, less
+/// than the softest thumb under a chord.
+constexpr double NEW_SHARE = 0.17;
+constexpr std::size_t FRAMES_TO_STAY = 1;
+/// A string struck again into its own ring brings little new power, but its partials start afresh, where
+/// a ring's keep their pace. So a sound also stays when this share of the power, at least, was not foretold
+/// by the frames before, and that share rose to some times what it was in the two frames before the start:
+/// a ring of low strings, whose partials share bins, is never foretold well.
+constexpr double UNFORETOLD_SHARE = 0.2;
+constexpr double UNFORETOLD_RISE = 3;
+/// A pluck's sound keeps changing for a while after it starts; so does a strum, string after string.
+constexpr double REFRACTORY_S = 0.095;
+
+/// The natural logarithm of `y` ≥ 1, within 2e-5 and many times quicker than the library's: y = m 2^e with m
+/// in [1, 2), and ln m = 2 atanh((m - 1) / (m + 1)) by its series, whose argument stays below a third.
+double quickLog(double y) {
+    constexpr std::uint64_t MANTISSA = (std::uint64_t{1} << 52) - 1;
+    constexpr std::uint64_t ONE = std::uint64_t{1023} << 52;
+    const auto bits = std::bit_cast<std::uint64_t>(y);
+    const auto exponent = static_cast<double>(static_cast<int>(bits >> 52) - 1023);
+    const double m = std::bit_cast<double>((bits & MANTISSA) | ONE);
+    const double t = (m - 1) / (m + 1);
+    const double t2 = t * t;
+    const double series = t * (2 + t2 * (2.0 / 3 + t2 * (2.0 / 5 + t2 * (2.0 / 7))));
+    return exponent * std::numbers::ln2 + series;
+}
 
 } // namespace
 
-double AttackDetector::Section::run(double x) {
-    const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-    x2 = std::exchange(x1, x);
-    y2 = std::exchange(y1, y);
-    return y;
-}
-
 AttackDetector::AttackDetector(double sampleRate)
-    : _powers(std::max<std::size_t>(BEFORE + 1, static_cast<std::size_t>(MEMORY_S * sampleRate / HOP))) {
-    // Butterworth: two sections whose poles lie at 22.5 and 67.5 degrees off the imaginary axis.
-    const double k = std::tan(std::numbers::pi * LOWEST_HZ / sampleRate);
-    for (std::size_t i = 0; i < _highPass.size(); ++i) {
-        const double q = 1 / (2 * std::cos(std::numbers::pi * (2.0 * double(i) + 1) / 8));
-        const double norm = 1 / (1 + k / q + k * k);
-        _highPass[i] = {.b0 = norm,
-                        .b1 = -2 * norm,
-                        .b2 = norm,
-                        .a1 = 2 * (k * k - 1) * norm,
-                        .a2 = (1 - k / q + k * k) * norm};
+    : _frame(FRAME),
+      _refractoryFrames(static_cast<std::uint64_t>(REFRACTORY_S * sampleRate / HOP)),
+      _window(FRAME),
+      _re(HALF),
+      _im(HALF),
+      _twiddleRe(BINS),
+      _twiddleIm(BINS),
+      _newest{std::vector<double>(BINS), std::vector<double>(BINS), std::vector<double>(BINS),
+              std::vector<double>(BINS), std::vector<double>(BINS)},
+      _previous(_newest),
+      _beforePrevious(_newest),
+      _fluxes(MEDIAN_FRAMES),
+      _sorted(MEDIAN_FRAMES) {
+    static_assert(FRAMES_TO_STAY + 1 <= std::tuple_size_v<decltype(_candidates)>);
+    _fft.init(static_cast<unsigned>(std::countr_zero(HALF)));
+    for (std::size_t i = 0; i < FRAME; ++i)
+        _window[i] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * double(i) / FRAME);
+    for (std::size_t k = 0; k < BINS; ++k) {
+        _twiddleRe[k] = std::cos(2 * std::numbers::pi * double(k) / FRAME);
+        _twiddleIm[k] = -std::sin(2 * std::numbers::pi * double(k) / FRAME);
     }
+    for (Candidate& candidate : _candidates)
+        candidate.before.resize(BINS);
 }
 
 void AttackDetector::append(std::span<const float> samples) {
     for (const float sample : samples) {
-        double high = std::isfinite(sample) ? sample : 0;
-        for (Section& section : _highPass)
-            high = section.run(high);
-        _hop += high * high;
+        _frame[HOP + _filled] = std::isfinite(sample) ? sample : 0;
         ++_position;
         if (++_filled == HOP)
             endFrame();
@@ -54,23 +85,118 @@ void AttackDetector::append(std::span<const float> samples) {
 }
 
 void AttackDetector::endFrame() {
-    const double power = (_previousHop + _hop) / FRAME;
-    if (isAttack(power))
-        _lastAttack = _position - std::min<std::uint64_t>(_position, FRAME);
-    _newest = (_newest + 1) % _powers.size();
-    _powers[_newest] = power;
-    _previousHop = std::exchange(_hop, 0);
+    std::swap(_beforePrevious, _previous);
+    std::swap(_previous, _newest);
+    const double flux = transform();
+    for (std::size_t i = 0; i < _candidateCount; ++i) {
+        Candidate& candidate = _candidates[(_firstCandidate + i) % _candidates.size()];
+        candidate.bestNewShare = std::max(candidate.bestNewShare, newShare(candidate.before));
+        candidate.bestUnforetold = std::max(candidate.bestUnforetold, _unforetold[0]);
+        ++candidate.framesAfter;
+    }
+    if (isOnset(flux))
+        addCandidate();
+    decide();
+    ++_frames;
+    std::copy(_frame.begin() + HOP, _frame.end(), _frame.begin());
     _filled = 0;
 }
 
-bool AttackDetector::isAttack(double power) const {
-    if (power < SILENCE)
-        return false;
-    double before = 0;
-    for (std::size_t back = 0; back < BEFORE; ++back)
-        before = std::max(before, _powers[(_newest + _powers.size() - back) % _powers.size()]);
-    const double loudest = std::max(power, *std::ranges::max_element(_powers));
-    return power > RISE * (before + SHARE_OF_LOUDEST * loudest);
+double AttackDetector::transform() {
+    for (std::size_t n = 0; n < HALF; ++n) {
+        _re[n] = _frame[2 * n] * _window[2 * n];
+        _im[n] = _frame[2 * n + 1] * _window[2 * n + 1];
+    }
+    _fft.run(_re, _im);
+    double flux = 0;
+    double unforetold = 0;
+    double heard = 0;
+    for (std::size_t k = 1; k < BINS; ++k) {
+        // The transforms of the even and the odd samples, from the bin and its mirror.
+        const double evenRe = (_re[k] + _re[HALF - k]) / 2;
+        const double evenIm = (_im[k] - _im[HALF - k]) / 2;
+        const double oddRe = (_im[k] + _im[HALF - k]) / 2;
+        const double oddIm = (_re[HALF - k] - _re[k]) / 2;
+        const double re = evenRe + _twiddleRe[k] * oddRe - _twiddleIm[k] * oddIm;
+        const double im = evenIm + _twiddleRe[k] * oddIm + _twiddleIm[k] * oddRe;
+        _newest.re[k] = re;
+        _newest.im[k] = im;
+        _newest.powers[k] = re * re + im * im;
+        _newest.amplitudes[k] = std::sqrt(_newest.powers[k]);
+        _newest.magnitudes[k] = quickLog(1 + COMPRESSION * _newest.amplitudes[k]);
+        flux += std::max(0.0, _newest.magnitudes[k] -
+                                  std::max(_previous.magnitudes[k], _beforePrevious.magnitudes[k]));
+        // A ring goes on as the frame before, turned as far again as from the frame before that one: by the
+        // frame before times the conjugate of the one before it, over their lengths. A bin that was silent
+        // is foretold to stay as it is.
+        const double length = _previous.amplitudes[k] * _beforePrevious.amplitudes[k];
+        const double inverse = length > 0 ? 1 / length : 0;
+        const double turnRe =
+            length > 0 ? (_previous.re[k] * _beforePrevious.re[k] + _previous.im[k] * _beforePrevious.im[k]) *
+                             inverse
+                       : 1;
+        const double turnIm =
+            (_previous.im[k] * _beforePrevious.re[k] - _previous.re[k] * _beforePrevious.im[k]) * inverse;
+        const double missRe = re - (_previous.re[k] * turnRe - _previous.im[k] * turnIm);
+        const double missIm = im - (_previous.re[k] * turnIm + _previous.im[k] * turnRe);
+        unforetold += missRe * missRe + missIm * missIm;
+        heard += _newest.powers[k] + _previous.powers[k];
+    }
+    _unforetold = {heard > 0 ? unforetold / heard : 0, _unforetold[0], _unforetold[1]};
+    return flux;
+}
+
+double AttackDetector::newShare(const std::vector<double>& before) const {
+    double power = 0;
+    double newPower = 0;
+    for (std::size_t k = 1; k < BINS; ++k) {
+        power += _newest.powers[k];
+        newPower += std::max(0.0, _newest.powers[k] - before[k]);
+    }
+    return power > 0 ? newPower / power : 0;
+}
+
+void AttackDetector::addCandidate() {
+    // One candidate for each frame, and the oldest is decided by now: the ring never overflows.
+    Candidate& candidate = _candidates[(_firstCandidate + _candidateCount++) % _candidates.size()];
+    candidate.frame = _frames;
+    candidate.start = _position - std::min<std::uint64_t>(_position, FRAME);
+    for (std::size_t k = 0; k < BINS; ++k)
+        candidate.before[k] = std::max(_previous.powers[k], _beforePrevious.powers[k]);
+    candidate.bestNewShare = newShare(candidate.before);
+    candidate.unforetoldBefore = std::max(_unforetold[1], _unforetold[2]);
+    candidate.bestUnforetold = _unforetold[0];
+    candidate.framesAfter = 0;
+}
+
+void AttackDetector::decide() {
+    while (_candidateCount > 0) {
+        const Candidate& candidate = _candidates[_firstCandidate];
+        const bool isStillSounding =
+            _lastAttackFrame && candidate.frame - *_lastAttackFrame <= _refractoryFrames;
+        const bool stays = candidate.bestNewShare >= NEW_SHARE ||
+                           (candidate.bestUnforetold >= UNFORETOLD_SHARE &&
+                            candidate.bestUnforetold >= UNFORETOLD_RISE * candidate.unforetoldBefore);
+        if (!isStillSounding && !stays && candidate.framesAfter < FRAMES_TO_STAY)
+            return;
+        if (!isStillSounding && stays) {
+            _lastAttack = candidate.start;
+            _lastAttackFrame = candidate.frame;
+        }
+        _firstCandidate = (_firstCandidate + 1) % _candidates.size();
+        --_candidateCount;
+    }
+}
+
+bool AttackDetector::isOnset(double flux) {
+    std::ranges::copy(_fluxes, _sorted.begin());
+    const auto middle = _sorted.begin() + MEDIAN_FRAMES / 2;
+    std::ranges::nth_element(_sorted, middle);
+    // The median of an even count is the mean of its two middle values.
+    const double median = (*middle + *std::ranges::max_element(_sorted.begin(), middle)) / 2;
+    _newestFlux = (_newestFlux + 1) % _fluxes.size();
+    _fluxes[_newestFlux] = flux;
+    return flux > OVER_MEDIAN * median + MARGIN;
 }
 
 } // namespace fretzel

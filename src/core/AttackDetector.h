@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/FFT.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -9,17 +11,32 @@
 
 namespace fretzel {
 
-/// Tells where a string was struck anew, as against the ring of the sound before it. A pluck brings a burst
-/// of high partials that a ringing string soon loses, so the detector follows the power above 2 kHz (through
-/// a fourth-order high-pass filter) in frames of 1,024 samples, one every 512. An attack is a frame whose
-/// power there stands a fifth above that of the four frames before it, where those count at least a fiftieth
-/// of the loudest frame of the last two seconds: a ring that has faded to almost nothing has no say. It
-/// allocates when it is made and never afterwards.
+/// Tells where a string was struck anew, as against the ring of the sound before it. A ringing string only
+/// loses strength, while a pluck brings partials that were not there a moment before, in whatever band its
+/// string sounds: the thumb's bass under a chord that still rings as much as a bright pick on the high e.
+///
+/// So the detector follows the spectral flux. In frames of 1,024 samples, one every 512, through a Hann
+/// window, it adds up how far each bin's compressed magnitude, log(1 + 10 |X|), rises above the higher of the
+/// two frames before. The bins reach from the lowest above 0 Hz to a quarter of the sample rate: 43 Hz to
+/// 11 kHz at 44.1 kHz.
+///
+/// A frame whose flux exceeds twice the median of the 16 frames before it, plus a margin, may start an
+/// attack. The compressed flux hears a soft string as well as a loud one, and so it also hears the band that
+/// leaks into the microphone 12 dB below the guitar. So the attack also needs a sound that stays: in that
+/// frame or the one after it, at least 17 % of the power must be new against the two frames before the start.
+/// The first frame holds a pluck only at its end, where the window is low; a drum's click is gone by the
+/// next, and a band under a ringing guitar adds too small a share. A chord struck again into its own ring
+/// adds little new power either, but its partials start afresh, where a ring's go on at the pace of phase
+/// that the two frames before foretell. So a sound also stays when, in that frame or the next, a fifth of
+/// the power at least was not foretold, three times the share of the two frames before the start. The
+/// attack is placed at the start of its first frame, and told with that frame or the next. A frame within
+/// 95 ms of an attack is still that attack's sound.
+///
+/// It allocates when it is made and never afterwards.
 class AttackDetector {
 public:
     static constexpr std::size_t FRAME = 1024;
     static constexpr std::size_t HOP = FRAME / 2;
-    static constexpr double LOWEST_HZ = 2000;
 
     /// Starts in silence, for samples taken at `sampleRate` Hz.
     explicit AttackDetector(double sampleRate);
@@ -37,26 +54,72 @@ public:
     }
 
 private:
-    /// One second-order section of the filter, in direct form I.
-    struct Section {
-        double b0 = 0, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
-        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-        double run(double x);
+    /// A frame's power, amplitude, compressed magnitude and value, by bin.
+    struct Spectrum {
+        std::vector<double> powers;
+        std::vector<double> amplitudes;
+        std::vector<double> magnitudes;
+        std::vector<double> re;
+        std::vector<double> im;
+    };
+
+    /// A frame that may start an attack, while the frames after it tell whether its sound stays.
+    struct Candidate {
+        std::uint64_t frame = 0;
+        std::uint64_t start = 0;
+        /// The power of each bin in the two frames before it, the higher of the two.
+        std::vector<double> before;
+        double bestNewShare = 0;
+        /// The share of the power that the frames before did not foretell: the higher of the two frames
+        /// before it, and the highest since.
+        double unforetoldBefore = 0;
+        double bestUnforetold = 0;
+        std::size_t framesAfter = 0;
     };
 
     void endFrame();
-    [[nodiscard]] bool isAttack(double power) const;
+    /// Transforms the frame into the newest spectrum and the share of its power that was not foretold, and
+    /// returns its flux over the two frames before.
+    [[nodiscard]] double transform();
+    void addCandidate();
+    /// Of the power now, the share that rises above `before`, bin by bin.
+    [[nodiscard]] double newShare(const std::vector<double>& before) const;
+    /// Takes the candidates in order, as far as the frames heard so far decide them.
+    void decide();
+    [[nodiscard]] bool isOnset(double flux);
 
-    std::array<Section, 2> _highPass;
-    /// The power of the hop before the current one, and of the current one so far.
-    double _previousHop = 0;
-    double _hop = 0;
+    /// The samples of the current frame, the oldest first; the second half fills as samples arrive.
+    std::vector<double> _frame;
     std::size_t _filled = 0;
     std::uint64_t _position = 0;
+    std::uint64_t _frames = 0;
     std::optional<std::uint64_t> _lastAttack;
-    /// The high power of the frames of the last two seconds, the newest at `_newest`.
-    std::vector<double> _powers;
-    std::size_t _newest = 0;
+    std::optional<std::uint64_t> _lastAttackFrame;
+    std::uint64_t _refractoryFrames;
+
+    /// A real frame of 1,024 samples is transformed as 512 complex ones, the even samples real and the odd
+    /// imaginary, and the two halves are then told apart with these twiddles.
+    FFT _fft;
+    std::vector<double> _window;
+    std::vector<double> _re;
+    std::vector<double> _im;
+    std::vector<double> _twiddleRe;
+    std::vector<double> _twiddleIm;
+    /// The newest frame and the two before it.
+    Spectrum _newest;
+    Spectrum _previous;
+    Spectrum _beforePrevious;
+    /// The flux of the latest frames, the newest at `_newestFlux`, and room to take their median.
+    std::vector<double> _fluxes;
+    std::vector<double> _sorted;
+    std::size_t _newestFlux = 0;
+    /// Of the newest frame and the two before it, the share of each one's power that was not foretold.
+    std::array<double, 3> _unforetold{};
+    /// The undecided candidates, oldest first from `_firstCandidate`: at most one for each frame that can
+    /// still decide them, and room for the newest.
+    std::array<Candidate, 3> _candidates;
+    std::size_t _firstCandidate = 0;
+    std::size_t _candidateCount = 0;
 };
 
 } // namespace fretzel

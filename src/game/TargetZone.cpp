@@ -43,6 +43,7 @@ void TargetZone::init(double /*totalWidth*/, int /*totalMs*/) {
 void TargetZone::clear() {
     _elems.clear();
     _lastMatch.reset();
+    _heldBack.reset();
 }
 
 void TargetZone::reset() {
@@ -86,19 +87,25 @@ bool TargetZone::isRepeatWithoutAttack(const GRPElement& element,
                                        const AttackDetector& attacks) {
     if (element.isOnlySustainInTZ())
         return false;
+    const auto held = _elems.find(element.getElementIndex());
+    const auto since = [&](std::uint64_t entered) {
+        return attacks.hasAttackSince(entered - std::min<std::uint64_t>(entered, ATTACK_LEAD));
+    };
     if (_lastMatch && std::cmp_less(_lastMatch->elemId, elements.size()) &&
         PCP::ringCanPassFor(*elements[_lastMatch->elemId], element) &&
-        !attacks.hasAttackSince(_lastMatch->heard))
-        return true;
+        !attacks.hasAttackSince(_lastMatch->heard)) {
+        // The element matched last may have been heard late, in the sound of this element's pluck: an attack
+        // told only after that match, which began once this element was due, is this element's own. Unless
+        // that match came before its own attack was told, which is then the attack told since.
+        const bool isToldSince = attacks.lastAttack() != _lastMatch->attackTold;
+        if (!isToldSince || !_lastMatch->wasStruck || held == _elems.end() || !since(held->second))
+            return true;
+    }
     const GRPElement* previous = previousOf(elements, element.getElementIndex());
-    const auto held = _elems.find(element.getElementIndex());
     if (!previous || held == _elems.end() || !PCP::ringCanPassFor(*previous, element))
         return false;
     // A pluck that was not heard in its own window must not be credited to the repeat after it, nor one that
     // came when an unplayed element of other pitches was due: that is the other element's pluck.
-    const auto since = [&](std::uint64_t entered) {
-        return attacks.hasAttackSince(entered - std::min<std::uint64_t>(entered, ATTACK_LEAD));
-    };
     if (!since(held->second))
         return true;
     return std::ranges::any_of(_elems, [&](const auto& other) {
@@ -109,22 +116,77 @@ bool TargetZone::isRepeatWithoutAttack(const GRPElement& element,
     });
 }
 
+void TargetZone::match(GRPElement& element, const PCP& pcp, int ts, std::uint64_t heard,
+                       const AttackDetector* attacks) {
+    if (!element.isOnlySustainInTZ()) {
+        const auto attack = attacks ? attacks->lastAttack() : std::nullopt;
+        const auto held = _elems.find(element.getElementIndex());
+        const bool wasStruck = attack && held != _elems.end() && *attack + ATTACK_LEAD > held->second;
+        _lastMatch = LastMatch{element.getElementIndex(), heard, attack, wasStruck};
+    }
+    element.setMatch(pcp, ts);
+    if (GameContext::getGameStatus().isPractice() && element.isBubbleInTZ())
+        GameContext::killPracticeTimer();
+}
+
+bool TargetZone::matchHeldBackRepeat(std::span<const std::shared_ptr<GRPElement>> elements,
+                                     const AttackDetector& attacks, int ts) {
+    if (!_heldBack)
+        return false;
+    const HeldBack heldBack = *_heldBack;
+    const auto attack = attacks.lastAttack();
+    const bool isNew = attack && attack != heldBack.attackBefore;
+    // Either the frame holds the whole frame that showed the attack, and so the pluck itself, or the attack
+    // began just after the frame.
+    const bool isHeld = isNew && *attack + AttackDetector::FRAME <= heldBack.heard;
+    const bool follows = isNew && !isHeld && *attack <= heldBack.heard + RING_BEFORE_PLUCK;
+    if (!isHeld && !follows) {
+        // The detector tells an attack within a hop of the end of its frame: later, none is coming.
+        if (_heard > heldBack.heard + RING_BEFORE_PLUCK + ATTACK_LEAD)
+            _heldBack.reset();
+        return false;
+    }
+    _heldBack.reset();
+    if (std::cmp_greater_equal(heldBack.elemId, elements.size()))
+        return false;
+    const std::shared_ptr<GRPElement> element = elements[heldBack.elemId];
+    if (!element->getIsInTargetZone() || !isMatchable(*element) ||
+        isRepeatWithoutAttack(*element, elements, attacks))
+        return false;
+    // A pluck after the frame is matched once it is told, and no sooner.
+    if (follows)
+        match(*element, heldBack.pcp, ts, _heard, &attacks);
+    else
+        match(*element, heldBack.pcp, heldBack.ts, heldBack.heard, &attacks);
+    return true;
+}
+
 void TargetZone::tryToMatch(const PCP& pcp, std::span<const int> elemIds, int ts,
                             const AttackDetector* attacks) {
     const auto& elements = AppContext::grpModel().getGRPData();
+    if (attacks && matchHeldBackRepeat(elements, *attacks, ts))
+        return;
+    bool isFrameHeldBack = false;
     for (const int id : elemIds) {
         if (id < 0 || std::cmp_greater_equal(id, elements.size()))
             continue;
         // Held, since a listener may rebuild the lesson.
         const std::shared_ptr<GRPElement> element = elements[id];
-        if (!isMatchable(*element) || (attacks && isRepeatWithoutAttack(*element, elements, *attacks)) ||
-            !shows(pcp, *element))
+        if (!isMatchable(*element))
             continue;
-        if (!element->isOnlySustainInTZ())
-            _lastMatch = LastMatch{id, _heard};
-        element->setMatch(pcp, ts);
-        if (GameContext::getGameStatus().isPractice() && element->isBubbleInTZ())
-            GameContext::killPracticeTimer();
+        const bool isHeldBack = attacks && isRepeatWithoutAttack(*element, elements, *attacks);
+        if (isHeldBack && isFrameHeldBack)
+            continue;
+        if (!shows(pcp, *element))
+            continue;
+        if (isHeldBack) {
+            // Its attack may be told only after this frame: the first repeat that it shows keeps it until
+            // then.
+            _heldBack.emplace(HeldBack{id, ts, _heard, pcp, attacks->lastAttack()});
+            isFrameHeldBack = true;
+            continue;
+        }
+        match(*element, pcp, ts, _heard, attacks);
         return;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/PCP.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -10,7 +12,6 @@ namespace fretzel {
 
 class AttackDetector;
 class GRPElement;
-class PCP;
 
 /// The elements that may be hit now, each from 150 ms before its time until 450 ms after it. The note lane
 /// adds and removes them; the recognition engine matches its frames against them.
@@ -46,9 +47,18 @@ public:
     ///
     /// A string rings on after it is played, and the ring would match every later element of its pitches. So
     /// an element that the ring of the element matched last can pass for (`PCP::ringCanPassFor`) takes sound
-    /// whose attack, as `attacks` heard it, began after that match; and one that the ring of the element
-    /// before it can pass for takes sound whose attack began once it was in the zone. The second entry of a
+    /// whose attack, as `attacks` heard it, began after that match, or was told only after it and began once
+    /// the element was in the zone: the element before may be heard late, in the sound of the next one's
+    /// pluck. One that the ring of the element before it can pass for takes sound whose attack began once
+    /// it was in the zone. The second entry of a
     /// sustain is exempt: the ring is what it asks for. Without `attacks` every frame counts as new sound.
+    ///
+    /// The detector tells an attack up to a hop after the frame that showed it, and by then a note struck
+    /// again may no longer show in the profile: its new sound is still unsettled. So the latest frame that
+    /// showed the first repeat still waiting for its attack is kept, and once an attack is told whose whole
+    /// frame that frame holds, the repeat is matched with it, at its time. A bass string struck under a
+    /// ringing chord may not show once struck, though its ring did just before: an attack that begins
+    /// shortly after the kept frame matches the repeat too, at the time that the attack is told.
     static void tryToMatch(const PCP& pcp, std::span<const int> elemIds, int ts,
                            const AttackDetector* attacks = nullptr);
 
@@ -57,14 +67,39 @@ private:
     /// An attack is placed at the start of the frame that shows it, which may begin a frame before the pluck;
     /// and the pluck may come a little before the element is entered, between two frames.
     static constexpr std::uint64_t ATTACK_LEAD = 2 * 1024;
+    /// How long, in samples, a frame that showed a repeat still counts for the attack that follows it. A bass
+    /// string struck under a chord that rings may never show as the strongest note once struck, while its
+    /// ring did just before; and the ring of a note can show a moment before a quick pluck of it is told.
+    static constexpr std::uint64_t RING_BEFORE_PLUCK = 3 * ATTACK_LEAD;
 
     /// The main match that a repeat must be struck after.
     struct LastMatch {
         int elemId = -1;
         /// The samples that the attack detector had heard by then, as `hearUpTo` told.
         std::uint64_t heard = 0;
+        /// The latest attack that had been told by then, and whether it began once the element was in the
+        /// zone.
+        std::optional<std::uint64_t> attackTold;
+        bool wasStruck = false;
     };
 
+    /// A frame that showed a repeat before its attack was told.
+    struct HeldBack {
+        int elemId = -1;
+        int ts = 0;
+        /// The samples that the attack detector had heard by the end of the frame.
+        std::uint64_t heard = 0;
+        PCP pcp;
+        /// The latest attack that had been told by then.
+        std::optional<std::uint64_t> attackBefore;
+    };
+
+    static void match(GRPElement& element, const PCP& pcp, int ts, std::uint64_t heard,
+                      const AttackDetector* attacks);
+    /// Matches the held-back repeat once its attack is told, at `ts` if the attack followed the frame;
+    /// forgets it once none can come.
+    [[nodiscard]] static bool matchHeldBackRepeat(std::span<const std::shared_ptr<GRPElement>> elements,
+                                                  const AttackDetector& attacks, int ts);
     [[nodiscard]] static bool isRepeatWithoutAttack(const GRPElement& element,
                                                     std::span<const std::shared_ptr<GRPElement>> elements,
                                                     const AttackDetector& attacks);
@@ -75,6 +110,7 @@ private:
     /// The held elements, each with the samples heard when it came in.
     static inline std::map<int, std::uint64_t> _elems;
     static inline std::optional<LastMatch> _lastMatch;
+    static inline std::optional<HeldBack> _heldBack;
     static inline std::uint64_t _heard = 0;
 };
 

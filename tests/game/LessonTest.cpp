@@ -111,6 +111,20 @@ TEST_F(LessonTest, ARepeatIsHeardOnlyWhenItIsStruckAgain) {
     }
 }
 
+TEST_F(LessonTest, ASoftBassNoteUnderARingingChordIsHeard) {
+    // The thumb plays the chord's own low G again, and the chord rings on over it.
+    constexpr StringPosition G_CHORD{3, 2, 0, 0, 0, 3};
+    for (const double strength : {1.0, 0.5, 0.3}) {
+        start("1000 6{3} 5{2} 4{0} 3{0} 2{0} 1{3}:2200 6{3}");
+        GuitarTake take(RATE, 3200);
+        take.chord(1000, G_CHORD, {.ringMs = 2200}).note(2200, 6, 3, {.ringMs = 1000, .strength = strength});
+        playIntoMicrophone(runtime, take.samples());
+        EXPECT_EQ(hits(), 2) << strength;
+        const auto& bass = *lesson->elements().back();
+        EXPECT_THAT(bass.hitTime() - bass.getTimestamp(), AllOf(Ge(0), Lt(100))) << strength;
+    }
+}
+
 TEST_F(LessonTest, AShortSustainIsEarnedLikeALongOne) {
     for (const int sustain : {120, 200, 300, 500}) {
         start("1000 3{0} |,,," + std::to_string(sustain));

@@ -138,7 +138,7 @@ TEST_F(TargetZoneTest, ARepeatTakesAnAttackAfterTheMatchBeforeIt) {
     constexpr StringPosition G_CHORD{3, 2, 0, 0, 0, 3};
     strike(G_CHORD, true);
     hear(G_CHORD, 1000, TargetZone::getTargetElemIds(), &attacks);
-    strike(OPEN_G, false);
+    strike(G_CHORD, false);
     hear(OPEN_G, 1250, TargetZone::getTargetElemIds(), &attacks);
     EXPECT_THAT(log, ElementsAre("hit 0"));
     strike(OPEN_G, true);
@@ -204,6 +204,53 @@ TEST_F(TargetZoneTest, ARepeatIsNotCreditedWithAPluckHeardTooLateOrWithAnotherEl
     hear(OPEN_G, 1650, TargetZone::getTargetElemIds(), &attacks);
     hear({-1, -1, -1, -1, 0, -1}, 1650, TargetZone::getTargetElemIds(), &attacks);
     EXPECT_THAT(log, ElementsAre("miss 0", "hit 1", "hit 3"));
+}
+
+TEST_F(TargetZoneTest, ARepeatWhoseRingShowedJustBeforeItsPluckIsMatchedWhenThePluckIsTold) {
+    // The thumb strikes the low G of the chord again, and the chord's ring then covers it.
+    constexpr StringPosition LOW_G{3, -1, -1, -1, -1, -1};
+    constexpr StringPosition OPEN_B{-1, -1, -1, -1, 0, -1};
+    constexpr StringPosition G_CHORD{3, 2, 0, 0, 0, 3};
+    for (const bool isPluckedAtOnce : {true, false}) {
+        TargetZone::clear();
+        log.clear();
+        const auto& elements = enter("1000 6{3} 5{2} 4{0} 3{0} 2{0} 1{3}:1250 6{3}");
+        strike(G_CHORD, true);
+        hear(G_CHORD, 1000, TargetZone::getTargetElemIds(), &attacks);
+        hear(LOW_G, 1240, TargetZone::getTargetElemIds(), &attacks);
+        EXPECT_THAT(log, ElementsAre("hit 0"));
+        if (!isPluckedAtOnce)
+            strike(LOW_G, false);
+        strike(LOW_G, true);
+        hear(OPEN_B, 1260, TargetZone::getTargetElemIds(), &attacks);
+        if (isPluckedAtOnce) {
+            EXPECT_THAT(log, ElementsAre("hit 0", "hit 1"));
+            EXPECT_EQ(elements[1]->hitTime(), 1260);
+        } else {
+            // A ring that showed long before the pluck is not that pluck's note.
+            EXPECT_THAT(log, ElementsAre("hit 0"));
+        }
+    }
+}
+
+TEST_F(TargetZoneTest, AnAttackToldOnlyAfterTheMatchBeforeItIsTheRepeatsOwn) {
+    enter("1000 3{0}:1250 3{0}");
+    strike(OPEN_G, true);
+    strike(OPEN_G, false);
+    // The first G is heard only in the sound of the second one's pluck, before its attack is told.
+    const GuitarTake pluck = GuitarTake(44100, 300).chord(0, OPEN_G, {.ringMs = 300});
+    AttackDetector probe = attacks;
+    std::size_t told = 0;
+    for (const auto before = probe.lastAttack(); probe.lastAttack() == before; told += 64)
+        probe.append(pluck.samples().subspan(told, 64));
+    attacks.append(pluck.samples().first(told - 64));
+    TargetZone::hearUpTo(attacks.position());
+    hear(OPEN_G, 1240, TargetZone::getTargetElemIds(), &attacks);
+    EXPECT_THAT(log, ElementsAre("hit 0"));
+    attacks.append(pluck.samples().subspan(told - 64));
+    TargetZone::hearUpTo(attacks.position());
+    hear(OPEN_G, 1260, TargetZone::getTargetElemIds(), &attacks);
+    EXPECT_THAT(log, ElementsAre("hit 0", "hit 1"));
 }
 
 } // namespace

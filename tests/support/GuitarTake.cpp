@@ -36,7 +36,7 @@ GuitarTake& GuitarTake::tone(double timeMs, double hz, Pluck pluck) {
     for (int partial = 1; partial <= PARTIALS && partial * fundamental < _rate / 2.0; ++partial) {
         const auto step = std::polar(std::exp(-std::sqrt(partial) / (DECAY_SECONDS * _rate)),
                                      2 * std::numbers::pi * partial * fundamental / _rate);
-        std::complex<double> phasor = AMPLITUDE / (partial * std::sqrt(partial));
+        std::complex<double> phasor = pluck.strength * AMPLITUDE / (partial * std::sqrt(partial));
         for (std::size_t i = first; i < end; ++i, phasor *= step) {
             const double attack = static_cast<double>(i - first) / (ATTACK_SECONDS * _rate);
             const double damping = static_cast<double>(end - i) / (DAMPING_SECONDS * _rate);
@@ -45,12 +45,13 @@ GuitarTake& GuitarTake::tone(double timeMs, double hz, Pluck pluck) {
     }
     // The same click for the same pluck, so that a take is the same each time it is made.
     std::uint32_t noise = static_cast<std::uint32_t>(first) * 2654435761U + 1;
-    for (std::size_t i = first; i < end; ++i) {
+    for (std::size_t i = first; i < end && pluck.picked; ++i) {
         const double fade = std::exp(-static_cast<double>(i - first) / (PICK_SECONDS * _rate));
         if (fade < 1e-3)
             break;
         noise = noise * 1664525U + 1013904223U;
-        _samples[i] += static_cast<float>(PICK_LEVEL * fade * (static_cast<double>(noise) / 0x1p31 - 1));
+        _samples[i] += static_cast<float>(pluck.strength * PICK_LEVEL * fade *
+                                          (static_cast<double>(noise) / 0x1p31 - 1));
     }
     return *this;
 }

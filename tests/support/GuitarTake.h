@@ -13,6 +13,10 @@ struct Pluck {
     double ringMs = 400;
     /// How far it is out of tune, in hundredths of a semitone.
     double cents = 0;
+    /// How hard it is struck: 1 for the usual strength, 0.5 for half its amplitude.
+    double strength = 1;
+    /// With a pick, which clicks; else with the flesh of a finger or thumb, which does not.
+    bool picked = true;
 };
 
 /// A synthetic recording of a guitar in standard tuning. Times are in ms from its start.
