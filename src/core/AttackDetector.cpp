@@ -25,9 +25,10 @@ constexpr double MARGIN = 4;
 constexpr double NEW_SHARE = 0.17;
 constexpr std::size_t FRAMES_TO_STAY = 1;
 /// A string struck again into its own ring brings little new power, but its partials start afresh, where
-/// a ring's keep their pace. So a sound also stays when this share of the power, at least, was not foretold
-/// by the frames before, and that share rose to some times what it was in the two frames before the start:
-/// a ring of low strings, whose partials share bins, is never foretold well.
+/// a ring's keep their pace. So a sound also stays when the power by which a frame strays from what the
+/// frames before foretold is at least this share of its power and the previous frame's together, and that
+/// share rose to some times what it was in the two frames before the start: a ring of low strings, whose
+/// partials share bins, is never foretold well.
 constexpr double UNFORETOLD_SHARE = 0.2;
 constexpr double UNFORETOLD_RISE = 3;
 /// A pluck's sound keeps changing for a while after it starts; so does a strum, string after string.

@@ -27,8 +27,9 @@ namespace fretzel {
 /// The first frame holds a pluck only at its end, where the window is low; a drum's click is gone by the
 /// next, and a band under a ringing guitar adds too small a share. A chord struck again into its own ring
 /// adds little new power either, but its partials start afresh, where a ring's go on at the pace of phase
-/// that the two frames before foretell. So a sound also stays when, in that frame or the next, a fifth of
-/// the power at least was not foretold, three times the share of the two frames before the start. The
+/// that the two frames before foretell. So a sound also stays when, in that frame or the next, the power
+/// by which the frame strays from its foretelling is at least a fifth of its power and that of the frame
+/// before it together, and three times that share in the two frames before the start. The
 /// attack is placed at the start of its first frame, and told with that frame or the next. A frame within
 /// 95 ms of an attack is still that attack's sound.
 ///
@@ -78,7 +79,7 @@ private:
     };
 
     void endFrame();
-    /// Transforms the frame into the newest spectrum and the share of its power that was not foretold, and
+    /// Transforms the frame into the newest spectrum and the share that was not foretold, and
     /// returns its flux over the two frames before.
     [[nodiscard]] double transform();
     void addCandidate();
@@ -113,7 +114,8 @@ private:
     std::vector<double> _fluxes;
     std::vector<double> _sorted;
     std::size_t _newestFlux = 0;
-    /// Of the newest frame and the two before it, the share of each one's power that was not foretold.
+    /// Of the newest frame and the two before it, the share that was not foretold: the power that the frame
+    /// strays from its foretelling by, over its power and that of the frame before it.
     std::array<double, 3> _unforetold{};
     /// The undecided candidates, oldest first from `_firstCandidate`: at most one for each frame that can
     /// still decide them, and room for the newest.

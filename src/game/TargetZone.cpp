@@ -121,7 +121,9 @@ void TargetZone::match(GRPElement& element, const PCP& pcp, int ts, std::uint64_
     if (!element.isOnlySustainInTZ()) {
         const auto attack = attacks ? attacks->lastAttack() : std::nullopt;
         const auto held = _elems.find(element.getElementIndex());
-        const bool wasStruck = attack && held != _elems.end() && *attack + ATTACK_LEAD > held->second;
+        // Its own attack began once it was in the zone, and after the match before it: not that one's pluck.
+        const bool wasStruck = attack && held != _elems.end() && *attack + ATTACK_LEAD > held->second &&
+                               (!_lastMatch || *attack > _lastMatch->heard);
         _lastMatch = LastMatch{element.getElementIndex(), heard, attack, wasStruck};
     }
     element.setMatch(pcp, ts);
@@ -150,8 +152,10 @@ bool TargetZone::matchHeldBackRepeat(std::span<const std::shared_ptr<GRPElement>
     if (std::cmp_greater_equal(heldBack.elemId, elements.size()))
         return false;
     const std::shared_ptr<GRPElement> element = elements[heldBack.elemId];
-    if (!element->getIsInTargetZone() || !isMatchable(*element) ||
-        isRepeatWithoutAttack(*element, elements, attacks))
+    // The frame was kept for the element's hit, not for its sustain; and it sets the feel again, which a
+    // later frame may have changed.
+    if (!element->getIsInTargetZone() || !isMatchable(*element) || element->isOnlySustainInTZ() ||
+        isRepeatWithoutAttack(*element, elements, attacks) || !shows(heldBack.pcp, *element))
         return false;
     // A pluck after the frame is matched once it is told, and no sooner.
     if (follows)
@@ -186,6 +190,9 @@ void TargetZone::tryToMatch(const PCP& pcp, std::span<const int> elemIds, int ts
             isFrameHeldBack = true;
             continue;
         }
+        // A frame matches one element only, so it is not kept for another.
+        if (isFrameHeldBack)
+            _heldBack.reset();
         match(*element, pcp, ts, _heard, attacks);
         return;
     }

@@ -55,7 +55,28 @@ protected:
         TargetZone::hearUpTo(attacks.position());
     }
 
+    /// Lets the detector hear the start of `pluck`, up to just before it tells its attack, and returns the
+    /// rest.
+    std::span<const float> startOf(const GuitarTake& pluck) {
+        AttackDetector probe = attacks;
+        std::size_t told = 0;
+        for (const auto before = probe.lastAttack(); probe.lastAttack() == before; told += 64) {
+            EXPECT_LT(told, pluck.samples().size()) << "no attack";
+            if (told >= pluck.samples().size())
+                return {};
+            probe.append(pluck.samples().subspan(told, 64));
+        }
+        feed(pluck.samples().first(told - 64));
+        return pluck.samples().subspan(told - 64);
+    }
+
+    void feed(std::span<const float> samples) {
+        attacks.append(samples);
+        TargetZone::hearUpTo(attacks.position());
+    }
+
     static constexpr StringPosition OPEN_G{-1, -1, -1, 0, -1, -1};
+    static constexpr StringPosition OPEN_B{-1, -1, -1, -1, 0, -1};
     TestRuntime runtime;
     AttackDetector attacks{44100};
     std::vector<std::string> log;
@@ -209,7 +230,6 @@ TEST_F(TargetZoneTest, ARepeatIsNotCreditedWithAPluckHeardTooLateOrWithAnotherEl
 TEST_F(TargetZoneTest, ARepeatWhoseRingShowedJustBeforeItsPluckIsMatchedWhenThePluckIsTold) {
     // The thumb strikes the low G of the chord again, and the chord's ring then covers it.
     constexpr StringPosition LOW_G{3, -1, -1, -1, -1, -1};
-    constexpr StringPosition OPEN_B{-1, -1, -1, -1, 0, -1};
     constexpr StringPosition G_CHORD{3, 2, 0, 0, 0, 3};
     for (const bool isPluckedAtOnce : {true, false}) {
         TargetZone::clear();
@@ -233,24 +253,46 @@ TEST_F(TargetZoneTest, ARepeatWhoseRingShowedJustBeforeItsPluckIsMatchedWhenTheP
     }
 }
 
-TEST_F(TargetZoneTest, AnAttackToldOnlyAfterTheMatchBeforeItIsTheRepeatsOwn) {
-    enter("1000 3{0}:1250 3{0}");
-    strike(OPEN_G, true);
-    strike(OPEN_G, false);
-    // The first G is heard only in the sound of the second one's pluck, before its attack is told.
+TEST_F(TargetZoneTest, AnAttackToldOnlyAfterTheMatchBeforeItIsTheRepeatsOwnButNotAnotherElementsPluck) {
     const GuitarTake pluck = GuitarTake(44100, 300).chord(0, OPEN_G, {.ringMs = 300});
-    AttackDetector probe = attacks;
-    std::size_t told = 0;
-    for (const auto before = probe.lastAttack(); probe.lastAttack() == before; told += 64)
-        probe.append(pluck.samples().subspan(told, 64));
-    attacks.append(pluck.samples().first(told - 64));
-    TargetZone::hearUpTo(attacks.position());
-    hear(OPEN_G, 1240, TargetZone::getTargetElemIds(), &attacks);
+    {
+        enter("1000 3{0}:1250 3{0}");
+        strike(OPEN_G, true);
+        strike(OPEN_G, false);
+        // The first G is heard only in the sound of the second one's pluck, before its attack is told.
+        const auto rest = startOf(pluck);
+        hear(OPEN_G, 1240, TargetZone::getTargetElemIds(), &attacks);
+        EXPECT_THAT(log, ElementsAre("hit 0"));
+        feed(rest);
+        hear(OPEN_G, 1260, TargetZone::getTargetElemIds(), &attacks);
+        EXPECT_THAT(log, ElementsAre("hit 0", "hit 1"));
+    }
+    TargetZone::clear();
+    log.clear();
+    {
+        // The first G is heard in its own pluck before its attack is told: that attack is not the next G's.
+        enter("1000 2{0}:1100 3{0}:1250 3{0}");
+        strike(OPEN_B, true);
+        hear(OPEN_B, 1000, TargetZone::getTargetElemIds(), &attacks);
+        const auto rest = startOf(pluck);
+        hear(OPEN_G, 1100, TargetZone::getTargetElemIds(), &attacks);
+        feed(rest);
+        hear(OPEN_G, 1250, TargetZone::getTargetElemIds(), &attacks);
+        EXPECT_THAT(log, ElementsAre("hit 0", "hit 1"));
+    }
+}
+
+TEST_F(TargetZoneTest, AFrameKeptForARepeatsHitDoesNotEarnItsSustain) {
+    const auto& elements = enter("1000 3{0}:1250 3{0} |,,,500");
+    strike(OPEN_G, true);
+    hear(OPEN_G, 1000, TargetZone::getTargetElemIds(), &attacks);
+    strike(OPEN_G, false);
+    hear(OPEN_G, 1250, TargetZone::getTargetElemIds(), &attacks);
+    elements[1]->setIsSustainInTZ(true);
+    elements[1]->setIsBubbleInTZ(false);
+    strike(OPEN_B, true);
+    hear(OPEN_B, 1450, TargetZone::getTargetElemIds(), &attacks);
     EXPECT_THAT(log, ElementsAre("hit 0"));
-    attacks.append(pluck.samples().subspan(told - 64));
-    TargetZone::hearUpTo(attacks.position());
-    hear(OPEN_G, 1260, TargetZone::getTargetElemIds(), &attacks);
-    EXPECT_THAT(log, ElementsAre("hit 0", "hit 1"));
 }
 
 } // namespace
