@@ -49,16 +49,17 @@ public:
     /// an element that the ring of the element matched last can pass for (`PCP::ringCanPassFor`) takes sound
     /// whose attack, as `attacks` heard it, began after that match, or was told only after it and began once
     /// the element was in the zone: the element before may be heard late, in the sound of the next one's
-    /// pluck. One that the ring of the element before it can pass for takes sound whose attack began once
-    /// it was in the zone. The second entry of a
-    /// sustain is exempt: the ring is what it asks for. Without `attacks` every frame counts as new sound.
+    /// pluck, as long as that match had an attack of its own. One that the ring of the element before it can
+    /// pass for takes sound whose attack began once it was in the zone. The second entry of a sustain is
+    /// exempt: the ring is what it asks for. Without `attacks` every frame counts as new sound.
     ///
     /// The detector tells an attack up to a hop after the frame that showed it, and by then a note struck
     /// again may no longer show in the profile: its new sound is still unsettled. So the latest frame that
     /// showed the first repeat still waiting for its attack is kept, and once an attack is told whose whole
     /// frame that frame holds, the repeat is matched with it, at its time. A bass string struck under a
     /// ringing chord may not show once struck, though its ring did just before: an attack that begins
-    /// shortly after the kept frame matches the repeat too, at the time that the attack is told.
+    /// shortly after the kept frame matches the repeat too, at the time that the attack is told. A kept frame
+    /// serves the element's hit only, and a frame that matches one element is not kept for another.
     static void tryToMatch(const PCP& pcp, std::span<const int> elemIds, int ts,
                            const AttackDetector* attacks = nullptr);
 
@@ -77,8 +78,8 @@ private:
         int elemId = -1;
         /// The samples that the attack detector had heard by then, as `hearUpTo` told.
         std::uint64_t heard = 0;
-        /// The latest attack that had been told by then, and whether it began once the element was in the
-        /// zone.
+        /// The latest attack that had been told by then, and whether it was the element's own: begun once the
+        /// element was in the zone, and after the match before it.
         std::optional<std::uint64_t> attackTold;
         bool wasStruck = false;
     };
