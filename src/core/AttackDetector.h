@@ -29,9 +29,10 @@ namespace fretzel {
 /// adds little new power either, but its partials start afresh, where a ring's go on at the pace of phase
 /// that the two frames before foretell. So a sound also stays when, in that frame or the next, the power
 /// by which the frame strays from its foretelling is at least a fifth of its power and that of the frame
-/// before it together, and three times that share in the two frames before the start. The
-/// attack is placed at the start of its first frame, and told with that frame or the next. A frame within
-/// 95 ms of an attack is still that attack's sound.
+/// before it together, and three times that share in the two frames before the start.
+///
+/// The attack is placed at the start of its first frame, and told with that frame or the next. A frame
+/// within 95 ms of an attack is still that attack's sound.
 ///
 /// It allocates when it is made and never afterwards.
 class AttackDetector {

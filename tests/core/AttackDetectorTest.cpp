@@ -1,6 +1,7 @@
 #include "core/AttackDetector.h"
 
 #include "support/GuitarTake.h"
+#include "support/HeardAttacks.h"
 
 #include <gmock/gmock.h>
 
@@ -15,16 +16,9 @@ constexpr int RATE = 44100;
 
 /// Every attack that the detector hears in `take`, in ms.
 std::vector<double> attacksIn(const GuitarTake& take) {
-    AttackDetector detector(RATE);
     std::vector<double> found;
-    constexpr std::size_t BLOCK = 441;
-    const auto samples = take.samples();
-    for (std::size_t start = 0; start < samples.size(); start += BLOCK) {
-        const auto before = detector.lastAttack();
-        detector.append(samples.subspan(start, std::min(BLOCK, samples.size() - start)));
-        if (detector.lastAttack() != before)
-            found.push_back(static_cast<double>(*detector.lastAttack()) * 1000 / RATE);
-    }
+    for (const std::uint64_t attack : heardAttacks(take.samples(), RATE, 441))
+        found.push_back(static_cast<double>(attack) * 1000 / RATE);
     return found;
 }
 

@@ -51,8 +51,7 @@ protected:
     void strike(const StringPosition& frets, bool anew) {
         const GuitarTake pluck = GuitarTake(44100, 600).chord(0, frets, {.ringMs = 600});
         const auto half = pluck.samples().size() / 2;
-        attacks.append(anew ? pluck.samples().first(half) : pluck.samples().subspan(half));
-        TargetZone::hearUpTo(attacks.position());
+        feed(anew ? pluck.samples().first(half) : pluck.samples().subspan(half));
     }
 
     /// Lets the detector hear the start of `pluck`, up to just before it tells its attack, and returns the

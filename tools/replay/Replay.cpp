@@ -9,6 +9,7 @@
 #include "platform/runtime/Files.h"
 #include "replay/Recording.h"
 #include "support/HeadlessLesson.h"
+#include "support/HeardAttacks.h"
 #include "support/PlayIntoMicrophone.h"
 #include "utils/FretzelEvents.h"
 
@@ -89,16 +90,11 @@ Report replayTuner(const std::string& takePath) {
 /// frame that showed each attack.
 Report findAttacks(const std::string& takePath) {
     const auto take = readTake(takePath, MicrophoneInput::GAME_SAMPLE_RATE);
-    AttackDetector attacks(MicrophoneInput::GAME_SAMPLE_RATE);
     Report times = Report::array();
-    for (std::size_t start = 0; start < take.size(); start += AttackDetector::HOP) {
-        const auto before = attacks.lastAttack();
-        attacks.append(std::span(take).subspan(start, std::min(AttackDetector::HOP, take.size() - start)));
-        if (attacks.lastAttack() != before)
-            times.push_back(std::round(static_cast<double>(*attacks.lastAttack()) * 10000 /
-                                       MicrophoneInput::GAME_SAMPLE_RATE) /
-                            10);
-    }
+    for (const std::uint64_t attack :
+         test::heardAttacks(take, MicrophoneInput::GAME_SAMPLE_RATE, AttackDetector::HOP))
+        times.push_back(std::round(static_cast<double>(attack) * 10000 / MicrophoneInput::GAME_SAMPLE_RATE) /
+                        10);
     return {{"attacks", times}};
 }
 
