@@ -52,6 +52,7 @@ double quickLog(double y) {
 
 AttackDetector::AttackDetector(double sampleRate)
     : _frame(FRAME),
+      _sampleRate(sampleRate),
       _refractoryFrames(static_cast<std::uint64_t>(REFRACTORY_S * sampleRate / HOP)),
       _window(FRAME),
       _re(HALF),
@@ -181,6 +182,7 @@ void AttackDetector::decide() {
         if (!isStillSounding && !stays && candidate.framesAfter < FRAMES_TO_STAY)
             return;
         if (!isStillSounding && stays) {
+            _previousAttack = _lastAttack;
             _lastAttack = candidate.start;
             _lastAttackFrame = candidate.frame;
         }

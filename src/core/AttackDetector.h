@@ -46,10 +46,14 @@ public:
     /// Hears samples. One that is not finite counts as silence.
     void append(std::span<const float> samples);
 
+    /// The rate of the samples that it hears, in Hz.
+    [[nodiscard]] double sampleRate() const { return _sampleRate; }
     /// How many samples it has heard since it was made.
     [[nodiscard]] std::uint64_t position() const { return _position; }
     /// Where the latest attack began, as a `position`: the first sample of the frame that showed it.
     [[nodiscard]] std::optional<std::uint64_t> lastAttack() const { return _lastAttack; }
+    /// Where the attack before the latest began.
+    [[nodiscard]] std::optional<std::uint64_t> previousAttack() const { return _previousAttack; }
     /// Whether an attack began after `position`.
     [[nodiscard]] bool hasAttackSince(std::uint64_t position) const {
         return _lastAttack && *_lastAttack > position;
@@ -96,7 +100,9 @@ private:
     std::uint64_t _position = 0;
     std::uint64_t _frames = 0;
     std::optional<std::uint64_t> _lastAttack;
+    std::optional<std::uint64_t> _previousAttack;
     std::optional<std::uint64_t> _lastAttackFrame;
+    double _sampleRate;
     std::uint64_t _refractoryFrames;
 
     /// A real frame of 1,024 samples is transformed as 512 complex ones, the even samples real and the odd

@@ -7,10 +7,16 @@
 #include "model/GRPModel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace fretzel {
 namespace {
+
+/// How long before the samples heard by `position` the one at `earlier` was, in ms.
+double msBetween(std::uint64_t earlier, std::uint64_t position, const AttackDetector& attacks) {
+    return static_cast<double>(position - std::min(position, earlier)) * 1000 / attacks.sampleRate();
+}
 
 bool isMatchable(const GRPElement& element) {
     if (element.hasNothingToMatch() || element.isSustainMatched())
@@ -116,14 +122,35 @@ bool TargetZone::isRepeatWithoutAttack(const GRPElement& element,
     });
 }
 
+bool TargetZone::isPluckOfLaterRepeat(const GRPElement& element, std::uint64_t attack, double attackTs) {
+    const auto& elements = AppContext::grpModel().getGRPData();
+    return std::ranges::any_of(_elems, [&](const auto& held) {
+        if (held.first <= element.getElementIndex() || std::cmp_greater_equal(held.first, elements.size()))
+            return false;
+        const GRPElement& later = *elements[held.first];
+        // A pluck is the element's whose time it is nearest.
+        return !later.isMatched() && PCP::ringCanPassFor(element, later) &&
+               attack + ATTACK_LEAD > held.second &&
+               std::abs(attackTs - later.getTimestamp()) < std::abs(attackTs - element.getTimestamp());
+    });
+}
+
 void TargetZone::match(GRPElement& element, const PCP& pcp, int ts, std::uint64_t heard,
                        const AttackDetector* attacks) {
     if (!element.isOnlySustainInTZ()) {
         const auto attack = attacks ? attacks->lastAttack() : std::nullopt;
         const auto held = _elems.find(element.getElementIndex());
         // Its own attack began once it was in the zone, and after the match before it: not that one's pluck.
-        const bool wasStruck = attack && held != _elems.end() && *attack + ATTACK_LEAD > held->second &&
-                               (!_lastMatch || *attack > _lastMatch->heard);
+        const auto isOwn = [&](std::optional<std::uint64_t> struck) {
+            return struck && held != _elems.end() && *struck + ATTACK_LEAD > held->second &&
+                   (!_lastMatch || *struck > _lastMatch->heard);
+        };
+        const bool wasStruck = isOwn(attack);
+        // Heard late, in the sound of a later repeat's pluck, after a pluck of its own: the repeat keeps its
+        // pluck.
+        if (wasStruck && isOwn(attacks->previousAttack()) &&
+            isPluckOfLaterRepeat(element, *attack, ts - msBetween(*attack, heard, *attacks)))
+            heard = *attack - 1;
         _lastMatch = LastMatch{element.getElementIndex(), heard, attack, wasStruck};
     }
     element.setMatch(pcp, ts);

@@ -60,6 +60,10 @@ public:
     /// ringing chord may not show once struck, though its ring did just before: an attack that begins
     /// shortly after the kept frame matches the repeat too, at the time that the attack is told. A kept frame
     /// serves the element's hit only, and a frame that matches one element is not kept for another.
+    ///
+    /// An element heard late, in the sound of the pluck of a later one that its ring can pass for, leaves
+    /// that pluck to the later one if it had an attack of its own before: the pluck nearer the later one's
+    /// time.
     static void tryToMatch(const PCP& pcp, std::span<const int> elemIds, int ts,
                            const AttackDetector* attacks = nullptr);
 
@@ -76,7 +80,8 @@ private:
     /// The main match that a repeat must be struck after.
     struct LastMatch {
         int elemId = -1;
-        /// The samples that the attack detector had heard by then, as `hearUpTo` told.
+        /// The samples that the attack detector had heard by then, as `hearUpTo` told; or up to just before
+        /// the pluck of a later repeat that it left to that one.
         std::uint64_t heard = 0;
         /// The latest attack that had been told by then, and whether it was the element's own: begun once the
         /// element was in the zone, and after the match before it.
@@ -95,6 +100,10 @@ private:
         std::optional<std::uint64_t> attackBefore;
     };
 
+    /// Whether `attack`, which began at lesson time `attackTs`, is the pluck of a later element still due
+    /// that the ring of `element` can pass for: it began once that one was in the zone, nearer its time.
+    [[nodiscard]] static bool isPluckOfLaterRepeat(const GRPElement& element, std::uint64_t attack,
+                                                   double attackTs);
     static void match(GRPElement& element, const PCP& pcp, int ts, std::uint64_t heard,
                       const AttackDetector* attacks);
     /// Matches the held-back repeat once its attack is told, at `ts` if the attack followed the frame;

@@ -294,5 +294,27 @@ TEST_F(TargetZoneTest, AFrameKeptForARepeatsHitDoesNotEarnItsSustain) {
     EXPECT_THAT(log, ElementsAre("hit 0"));
 }
 
+TEST_F(TargetZoneTest, ARepeatHeardOnlyInTheNextOnesPluckLeavesThatPluckToIt) {
+    const GuitarTake pluck = GuitarTake(44100, 300).chord(0, OPEN_G, {.ringMs = 300});
+    for (const bool isSecondPlucked : {true, false}) {
+        TargetZone::clear();
+        log.clear();
+        enter("1000 3{0}:1250 3{0}:1500 3{0}");
+        strike(OPEN_G, true);
+        hear(OPEN_G, 1000, TargetZone::getTargetElemIds(), &attacks);
+        strike(OPEN_G, false);
+        // The second G is not heard in its own pluck, only in the sound of the third one's.
+        if (isSecondPlucked)
+            strike(OPEN_G, true);
+        feed(startOf(pluck).first(AttackDetector::HOP));
+        hear(OPEN_G, 1490, TargetZone::getTargetElemIds(), &attacks);
+        hear(OPEN_G, 1510, TargetZone::getTargetElemIds(), &attacks);
+        if (isSecondPlucked)
+            EXPECT_THAT(log, ElementsAre("hit 0", "hit 1", "hit 2"));
+        else
+            EXPECT_THAT(log, ElementsAre("hit 0", "hit 1")) << "one pluck credited to two repeats";
+    }
+}
+
 } // namespace
 } // namespace fretzel::test
