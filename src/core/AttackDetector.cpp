@@ -20,10 +20,16 @@ constexpr std::size_t MEDIAN_FRAMES = 16;
 constexpr double OVER_MEDIAN = 2;
 constexpr double MARGIN = 4;
 /// The share of a frame's power that must be new for a sound that stays, and the frames after the start
-/// that may show it. More new power than the band brings that leaks 12 dB below the guitar into a ring, less
-/// than the softest thumb under a chord.
-constexpr double NEW_SHARE = 0.17;
+/// that may show it: less than the softest thumb under a chord brings.
+constexpr double NEW_SHARE = 0.1;
 constexpr std::size_t FRAMES_TO_STAY = 1;
+/// A string struck sounds a whole series of partials at once, and the noise of the pluck between them; the
+/// band's bass or kick drum that leaks into the microphone under a ring raises a bin or two. So new power
+/// counts only where, in one of the frames that may show it, this many bins at least double theirs, each
+/// within 40 dB of that frame's loudest bin.
+constexpr std::size_t RISING_BINS = 8;
+constexpr double RISE = 2;
+constexpr double HEARD_BELOW_LOUDEST = 1e-4;
 /// A string struck again into its own ring brings little new power, but its partials start afresh, where
 /// a ring's keep their pace. So a sound also stays when the power by which a frame strays from what the
 /// frames before foretold is at least this share of its power and the previous frame's together, and that
@@ -32,7 +38,7 @@ constexpr std::size_t FRAMES_TO_STAY = 1;
 constexpr double UNFORETOLD_SHARE = 0.2;
 constexpr double UNFORETOLD_RISE = 3;
 /// A pluck's sound keeps changing for a while after it starts; so does a strum, string after string.
-constexpr double REFRACTORY_S = 0.095;
+constexpr double REFRACTORY_S = 0.125;
 
 /// The natural logarithm of `y` ≥ 1, within 2e-5 and many times quicker than the library's: y = m 2^e with m
 /// in [1, 2), and ln m = 2 atanh((m - 1) / (m + 1)) by its series, whose argument stays below a third.
@@ -94,6 +100,7 @@ void AttackDetector::endFrame() {
         Candidate& candidate = _candidates[(_firstCandidate + i) % _candidates.size()];
         candidate.bestNewShare = std::max(candidate.bestNewShare, newShare(candidate.before));
         candidate.bestUnforetold = std::max(candidate.bestUnforetold, _unforetold[0]);
+        candidate.mostRisingBins = std::max(candidate.mostRisingBins, risingBins(candidate.before));
         ++candidate.framesAfter;
     }
     if (isOnset(flux))
@@ -148,6 +155,15 @@ double AttackDetector::transform() {
     return flux;
 }
 
+std::size_t AttackDetector::risingBins(const std::vector<double>& before) const {
+    const double heard =
+        HEARD_BELOW_LOUDEST * *std::max_element(_newest.powers.begin() + 1, _newest.powers.end());
+    std::size_t rising = 0;
+    for (std::size_t k = 1; k < BINS; ++k)
+        rising += _newest.powers[k] > RISE * before[k] && _newest.powers[k] > heard;
+    return rising;
+}
+
 double AttackDetector::newShare(const std::vector<double>& before) const {
     double power = 0;
     double newPower = 0;
@@ -166,6 +182,7 @@ void AttackDetector::addCandidate() {
     for (std::size_t k = 0; k < BINS; ++k)
         candidate.before[k] = std::max(_previous.powers[k], _beforePrevious.powers[k]);
     candidate.bestNewShare = newShare(candidate.before);
+    candidate.mostRisingBins = risingBins(candidate.before);
     candidate.unforetoldBefore = std::max(_unforetold[1], _unforetold[2]);
     candidate.bestUnforetold = _unforetold[0];
     candidate.framesAfter = 0;
@@ -176,7 +193,7 @@ void AttackDetector::decide() {
         const Candidate& candidate = _candidates[_firstCandidate];
         const bool isStillSounding =
             _lastAttackFrame && candidate.frame - *_lastAttackFrame <= _refractoryFrames;
-        const bool stays = candidate.bestNewShare >= NEW_SHARE ||
+        const bool stays = (candidate.bestNewShare >= NEW_SHARE && candidate.mostRisingBins >= RISING_BINS) ||
                            (candidate.bestUnforetold >= UNFORETOLD_SHARE &&
                             candidate.bestUnforetold >= UNFORETOLD_RISE * candidate.unforetoldBefore);
         if (!isStillSounding && !stays && candidate.framesAfter < FRAMES_TO_STAY)

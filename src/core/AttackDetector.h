@@ -22,17 +22,23 @@ namespace fretzel {
 ///
 /// A frame whose flux exceeds twice the median of the 16 frames before it, plus a margin, may start an
 /// attack. The compressed flux hears a soft string as well as a loud one, and so it also hears the band that
-/// leaks into the microphone 12 dB below the guitar. So the attack also needs a sound that stays: in that
-/// frame or the one after it, at least 17 % of the power must be new against the two frames before the start.
-/// The first frame holds a pluck only at its end, where the window is low; a drum's click is gone by the
-/// next, and a band under a ringing guitar adds too small a share. A chord struck again into its own ring
-/// adds little new power either, but its partials start afresh, where a ring's go on at the pace of phase
-/// that the two frames before foretell. So a sound also stays when, in that frame or the next, the power
-/// by which the frame strays from its foretelling is at least a fifth of its power and that of the frame
-/// before it together, and three times that share in the two frames before the start.
+/// leaks into the microphone 12 dB below the guitar. So the attack also needs a sound that stays, in that
+/// frame or the one after it, in one of two ways.
+///
+/// At least 10 % of the power is new against the two frames before the start, and it is a string's: a string
+/// struck raises a whole series of partials at once, and the noise of the pluck between them, where the
+/// band's bass or kick drum under a ringing guitar raises a bin or two. So in one of those frames at least 8
+/// bins within 40 dB of the loudest must double their power. The first frame holds a pluck only at its end,
+/// where the window is low; a drum's click is gone by the next.
+///
+/// Or its partials start afresh. A string struck again into its own ring adds little new power, but where a
+/// ring's partials go on at the pace of phase that the two frames before foretell, a new pluck's do not. So a
+/// sound also stays when, in that frame or the next, the power by which the frame strays from its foretelling
+/// is at least a fifth of its power and that of the frame before it together, and three times that share in
+/// the two frames before the start.
 ///
 /// The attack is placed at the start of its first frame, and told with that frame or the next. A frame
-/// within 95 ms of an attack is still that attack's sound.
+/// within 125 ms of an attack is still that attack's sound.
 ///
 /// It allocates when it is made and never afterwards.
 class AttackDetector {
@@ -76,6 +82,8 @@ private:
         /// The power of each bin in the two frames before it, the higher of the two.
         std::vector<double> before;
         double bestNewShare = 0;
+        /// The most bins of one frame whose power doubled against `before`.
+        std::size_t mostRisingBins = 0;
         /// The share of the power that the frames before did not foretell: the higher of the two frames
         /// before it, and the highest since.
         double unforetoldBefore = 0;
@@ -90,6 +98,9 @@ private:
     void addCandidate();
     /// Of the power now, the share that rises above `before`, bin by bin.
     [[nodiscard]] double newShare(const std::vector<double>& before) const;
+    /// How many bins of the newest frame have at least twice their power in `before`, among those that are
+    /// loud enough to be heard beside its loudest.
+    [[nodiscard]] std::size_t risingBins(const std::vector<double>& before) const;
     /// Takes the candidates in order, as far as the frames heard so far decide them.
     void decide();
     [[nodiscard]] bool isOnset(double flux);

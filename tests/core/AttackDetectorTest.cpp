@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace fretzel::test {
@@ -14,12 +16,16 @@ using namespace testing;
 
 constexpr int RATE = 44100;
 
-/// Every attack that the detector hears in `take`, in ms.
-std::vector<double> attacksIn(const GuitarTake& take) {
+/// Every attack that the detector hears in `samples`, in ms.
+std::vector<double> attacksIn(std::span<const float> samples) {
     std::vector<double> found;
-    for (const std::uint64_t attack : heardAttacks(take.samples(), RATE, 441))
+    for (const std::uint64_t attack : heardAttacks(samples, RATE, 441))
         found.push_back(static_cast<double>(attack) * 1000 / RATE);
     return found;
+}
+
+std::vector<double> attacksIn(const GuitarTake& take) {
+    return attacksIn(take.samples());
 }
 
 TEST(AttackDetectorTest, AStringStruckAgainMoreSoftlyThanItRangIsHeardAndItsRingIsNot) {
@@ -33,6 +39,23 @@ TEST(AttackDetectorTest, AStringStruckAgainMoreSoftlyThanItRangIsHeardAndItsRing
         ring.note(100, string, 3, {.ringMs = 1600});
         EXPECT_THAT(attacksIn(ring), ElementsAre(DoubleNear(100, 30))) << string;
     }
+}
+
+TEST(AttackDetectorTest, TheBandsKickDrumUnderARingingChordIsNoAttack) {
+    // Leaking from the loudspeaker as the band plays it: a tone that falls from 158 to 48 Hz and dies in 70
+    // ms.
+    constexpr double AT_MS = 800;
+    GuitarTake take(RATE, 1800);
+    take.chord(100, {3, 2, 0, 0, 0, 3}, {.ringMs = 1700});
+    std::vector<float> heard(take.samples().begin(), take.samples().end());
+    double phase = 0;
+    for (std::size_t i = 0; i < RATE / 4; ++i) {
+        const double seconds = static_cast<double>(i) / RATE;
+        phase += 2 * std::numbers::pi * (48 + 110 * std::exp(-seconds / 0.018)) / RATE;
+        heard[static_cast<std::size_t>(AT_MS * RATE / 1000) + i] +=
+            static_cast<float>(0.3 * std::sin(phase) * std::exp(-seconds / 0.07));
+    }
+    EXPECT_THAT(attacksIn(heard), ElementsAre(DoubleNear(100, 30)));
 }
 
 } // namespace

@@ -112,12 +112,13 @@ TEST_F(LessonTest, ARepeatIsHeardOnlyWhenItIsStruckAgain) {
 }
 
 TEST_F(LessonTest, ASoftBassNoteUnderARingingChordIsHeard) {
-    // The thumb plays the chord's own low G again, and the chord rings on over it.
-    constexpr StringPosition G_CHORD{3, 2, 0, 0, 0, 3};
+    // The thumb plays the chord's own low G again, which stops its ring, and the rest of the chord rings on.
     for (const double strength : {1.0, 0.5, 0.3}) {
         start("1000 6{3} 5{2} 4{0} 3{0} 2{0} 1{3}:2200 6{3}");
         GuitarTake take(RATE, 3200);
-        take.chord(1000, G_CHORD, {.ringMs = 2200}).note(2200, 6, 3, {.ringMs = 1000, .strength = strength});
+        take.note(1000, 6, 3, {.ringMs = 1195})
+            .chord(1000, {-1, 2, 0, 0, 0, 3}, {.ringMs = 2200})
+            .note(2200, 6, 3, {.ringMs = 1000, .strength = strength});
         playIntoMicrophone(runtime, take.samples());
         EXPECT_EQ(hits(), 2) << strength;
         const auto& bass = *lesson->elements().back();
