@@ -103,8 +103,23 @@ void AttackDetector::endFrame() {
         candidate.mostRisingBins = std::max(candidate.mostRisingBins, risingBins(candidate.before));
         ++candidate.framesAfter;
     }
-    if (isOnset(flux))
-        addCandidate();
+    const double median = fluxMedian(flux);
+    const double bound = OVER_MEDIAN * median + MARGIN;
+    // A pluck that falls between two frames spreads its flux over both: the frame before waits for this
+    // one's, and starts an attack only if this one does not start one itself.
+    if (_candidateCount > 0) {
+        Candidate& newest = _candidates[(_firstCandidate + _candidateCount - 1) % _candidates.size()];
+        if (newest.pairBound) {
+            if (flux > bound || newest.flux + flux <= *newest.pairBound)
+                --_candidateCount;
+            else
+                newest.pairBound.reset();
+        }
+    }
+    if (flux > bound)
+        addCandidate(flux, std::nullopt);
+    else if (flux > bound / 2)
+        addCandidate(flux, OVER_MEDIAN * 2 * median + MARGIN);
     decide();
     ++_frames;
     std::copy(_frame.begin() + HOP, _frame.end(), _frame.begin());
@@ -174,7 +189,7 @@ double AttackDetector::newShare(const std::vector<double>& before) const {
     return power > 0 ? newPower / power : 0;
 }
 
-void AttackDetector::addCandidate() {
+void AttackDetector::addCandidate(double flux, std::optional<double> pairBound) {
     // One candidate for each frame, and the oldest is decided by now: the ring never overflows.
     Candidate& candidate = _candidates[(_firstCandidate + _candidateCount++) % _candidates.size()];
     candidate.frame = _frames;
@@ -186,11 +201,15 @@ void AttackDetector::addCandidate() {
     candidate.unforetoldBefore = std::max(_unforetold[1], _unforetold[2]);
     candidate.bestUnforetold = _unforetold[0];
     candidate.framesAfter = 0;
+    candidate.flux = flux;
+    candidate.pairBound = pairBound;
 }
 
 void AttackDetector::decide() {
     while (_candidateCount > 0) {
         const Candidate& candidate = _candidates[_firstCandidate];
+        if (candidate.pairBound)
+            return;
         const bool isStillSounding =
             _lastAttackFrame && candidate.frame - *_lastAttackFrame <= _refractoryFrames;
         const bool stays = (candidate.bestNewShare >= NEW_SHARE && candidate.mostRisingBins >= RISING_BINS) ||
@@ -208,7 +227,7 @@ void AttackDetector::decide() {
     }
 }
 
-bool AttackDetector::isOnset(double flux) {
+double AttackDetector::fluxMedian(double flux) {
     std::ranges::copy(_fluxes, _sorted.begin());
     const auto middle = _sorted.begin() + MEDIAN_FRAMES / 2;
     std::ranges::nth_element(_sorted, middle);
@@ -216,7 +235,7 @@ bool AttackDetector::isOnset(double flux) {
     const double median = (*middle + *std::ranges::max_element(_sorted.begin(), middle)) / 2;
     _newestFlux = (_newestFlux + 1) % _fluxes.size();
     _fluxes[_newestFlux] = flux;
-    return flux > OVER_MEDIAN * median + MARGIN;
+    return median;
 }
 
 } // namespace fretzel

@@ -21,9 +21,13 @@ namespace fretzel {
 /// 11 kHz at 44.1 kHz.
 ///
 /// A frame whose flux exceeds twice the median of the 16 frames before it, plus a margin, may start an
-/// attack. The compressed flux hears a soft string as well as a loud one, and so it also hears the band that
-/// leaks into the microphone 12 dB below the guitar. So the attack also needs a sound that stays, in that
-/// frame or the one after it, in one of two ways.
+/// attack. A soft pluck that falls between two frames spreads its flux over both, and may pass in neither;
+/// so a frame that passes half of that bound may also start one when the next frame does not, and the flux
+/// of the two together exceeds four times the median, plus the margin.
+///
+/// The compressed flux hears a soft string as well as a loud one, and so it also hears the band that leaks
+/// into the microphone 12 dB below the guitar. So the attack also needs a sound that stays, in that frame or
+/// the one after it, in one of two ways.
 ///
 /// At least 10 % of the power is new against the two frames before the start, and it is a string's: a string
 /// struck raises a whole series of partials at once, and the noise of the pluck between them, where the
@@ -89,13 +93,17 @@ private:
         double unforetoldBefore = 0;
         double bestUnforetold = 0;
         std::size_t framesAfter = 0;
+        double flux = 0;
+        /// While set, the candidate waits for the next frame: it starts an attack only if its flux and the
+        /// next one's together pass this bound.
+        std::optional<double> pairBound;
     };
 
     void endFrame();
     /// Transforms the frame into the newest spectrum and the share that was not foretold, and
     /// returns its flux over the two frames before.
     [[nodiscard]] double transform();
-    void addCandidate();
+    void addCandidate(double flux, std::optional<double> pairBound);
     /// Of the power now, the share that rises above `before`, bin by bin.
     [[nodiscard]] double newShare(const std::vector<double>& before) const;
     /// How many bins of the newest frame have at least twice their power in `before`, among those that are
@@ -103,7 +111,8 @@ private:
     [[nodiscard]] std::size_t risingBins(const std::vector<double>& before) const;
     /// Takes the candidates in order, as far as the frames heard so far decide them.
     void decide();
-    [[nodiscard]] bool isOnset(double flux);
+    /// The median flux of the frames before this one, whose `flux` then joins them.
+    [[nodiscard]] double fluxMedian(double flux);
 
     /// The samples of the current frame, the oldest first; the second half fills as samples arrive.
     std::vector<double> _frame;

@@ -98,14 +98,19 @@ bool TargetZone::isRepeatWithoutAttack(const GRPElement& element,
         return attacks.hasAttackSince(entered - std::min<std::uint64_t>(entered, ATTACK_LEAD));
     };
     if (_lastMatch && std::cmp_less(_lastMatch->elemId, elements.size()) &&
-        PCP::ringCanPassFor(*elements[_lastMatch->elemId], element) &&
-        !attacks.hasAttackSince(_lastMatch->heard)) {
+        PCP::ringCanPassFor(*elements[_lastMatch->elemId], element)) {
+        // Not struck since it was due: what sounds may be the ring of the element matched last. An attack
+        // before then is another's pluck, such as that of an element between the two that was played wrong.
+        if (held != _elems.end() && !since(held->second))
+            return true;
         // The element matched last may have been heard late, in the sound of this element's pluck: an attack
         // told only after that match, which began once this element was due, is this element's own. Unless
         // that match came before its own attack was told, which is then the attack told since.
-        const bool isToldSince = attacks.lastAttack() != _lastMatch->attackTold;
-        if (!isToldSince || !_lastMatch->wasStruck || held == _elems.end() || !since(held->second))
-            return true;
+        if (!attacks.hasAttackSince(_lastMatch->heard)) {
+            const bool isToldSince = attacks.lastAttack() != _lastMatch->attackTold;
+            if (!isToldSince || !_lastMatch->wasStruck || held == _elems.end())
+                return true;
+        }
     }
     const GRPElement* previous = previousOf(elements, element.getElementIndex());
     if (!previous || held == _elems.end() || !PCP::ringCanPassFor(*previous, element))

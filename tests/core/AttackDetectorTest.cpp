@@ -41,6 +41,19 @@ TEST(AttackDetectorTest, AStringStruckAgainMoreSoftlyThanItRangIsHeardAndItsRing
     }
 }
 
+TEST(AttackDetectorTest, ASoftPluckThatFallsBetweenTwoFramesIsHeard) {
+    // A third of a hop after a frame ends, the thumb's flux is spread over the two frames that hold it, and
+    // neither passes alone.
+    constexpr double HOP_MS = 1000.0 * AttackDetector::HOP / RATE;
+    constexpr double AT_MS = 69 * HOP_MS + HOP_MS / 3;
+    for (const int string : {6, 5, 4}) {
+        GuitarTake take(RATE, 1800);
+        take.note(100, string, 3, {.ringMs = 700})
+            .note(AT_MS, string, 3, {.ringMs = 900, .strength = 0.3, .picked = false});
+        EXPECT_THAT(attacksIn(take), ElementsAre(DoubleNear(100, 30), DoubleNear(AT_MS, 30))) << string;
+    }
+}
+
 TEST(AttackDetectorTest, TheBandsKickDrumUnderARingingChordIsNoAttack) {
     // Leaking from the loudspeaker as the band plays it: a tone that falls from 158 to 48 Hz and dies in 70
     // ms.

@@ -126,6 +126,23 @@ TEST_F(LessonTest, ASoftBassNoteUnderARingingChordIsHeard) {
     }
 }
 
+TEST_F(LessonTest, AChordIsNotHeardInItsOwnRingAcrossANotePlayedWrong) {
+    // The bass note between two G chords is played on the wrong fret: its pluck is heard, but the chord
+    // after it is hit only when it is strummed again.
+    start("1000 6{3} 5{2} 4{0} 3{0} 2{0} 1{3}:1600 5{3}:2200 6{3} 5{2} 4{0} 3{0} 2{0} 1{3}");
+    GuitarTake take(RATE, 3200);
+    take.chord(1000, {3, -1, 0, 0, 0, 3}, {.ringMs = 1200})
+        .note(1000, 5, 2, {.ringMs = 600})
+        .note(1600, 5, 0, {.ringMs = 600})
+        .chord(2200, {3, 2, 0, 0, 0, 3}, {.ringMs = 1000});
+    playIntoMicrophone(runtime, take.samples());
+    const auto& elements = lesson->elements();
+    EXPECT_TRUE(elements[0]->isMatched());
+    EXPECT_FALSE(elements[1]->isMatched());
+    ASSERT_TRUE(elements[2]->isMatched());
+    EXPECT_THAT(elements[2]->hitTime() - elements[2]->getTimestamp(), AllOf(Ge(0), Lt(100)));
+}
+
 TEST_F(LessonTest, AShortSustainIsEarnedLikeALongOne) {
     for (const int sustain : {120, 200, 300, 500}) {
         start("1000 3{0} |,,," + std::to_string(sustain));
