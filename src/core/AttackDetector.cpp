@@ -33,8 +33,8 @@ constexpr double HEARD_BELOW_LOUDEST = 1e-4;
 /// A string struck again into its own ring brings little new power, but its partials start afresh, where
 /// a ring's keep their pace. So a sound also stays when the power by which a frame strays from what the
 /// frames before foretold is at least this share of its power and the previous frame's together, and that
-/// share rose to some times what it was in the two frames before the start: a ring of low strings, whose
-/// partials share bins, is never foretold well.
+/// share rose to some times what it was in the two frames that end by the start: a ring of low strings,
+/// whose partials share bins, is never foretold well.
 constexpr double UNFORETOLD_SHARE = 0.2;
 constexpr double UNFORETOLD_RISE = 3;
 /// A pluck's sound keeps changing for a while after it starts; so does a strum, string after string.
@@ -106,7 +106,7 @@ void AttackDetector::endFrame() {
     const double median = fluxMedian(flux);
     const double bound = OVER_MEDIAN * median + MARGIN;
     // A pluck that falls between two frames spreads its flux over both: the frame before waits for this
-    // one's, and starts an attack only if this one does not start one itself.
+    // one's, and gives way to this one if it passes the bound alone.
     if (_candidateCount > 0) {
         Candidate& newest = _candidates[(_firstCandidate + _candidateCount - 1) % _candidates.size()];
         if (newest.pairBound) {
@@ -166,7 +166,7 @@ double AttackDetector::transform() {
         unforetold += missRe * missRe + missIm * missIm;
         heard += _newest.powers[k] + _previous.powers[k];
     }
-    _unforetold = {heard > 0 ? unforetold / heard : 0, _unforetold[0], _unforetold[1]};
+    _unforetold = {heard > 0 ? unforetold / heard : 0, _unforetold[0], _unforetold[1], _unforetold[2]};
     return flux;
 }
 
@@ -198,7 +198,8 @@ void AttackDetector::addCandidate(double flux, std::optional<double> pairBound) 
         candidate.before[k] = std::max(_previous.powers[k], _beforePrevious.powers[k]);
     candidate.bestNewShare = newShare(candidate.before);
     candidate.mostRisingBins = risingBins(candidate.before);
-    candidate.unforetoldBefore = std::max(_unforetold[1], _unforetold[2]);
+    // The frame just before shares half of this one's samples.
+    candidate.unforetoldBefore = std::max(_unforetold[2], _unforetold[3]);
     candidate.bestUnforetold = _unforetold[0];
     candidate.framesAfter = 0;
     candidate.flux = flux;

@@ -39,7 +39,8 @@ namespace fretzel {
 /// ring's partials go on at the pace of phase that the two frames before foretell, a new pluck's do not. So a
 /// sound also stays when, in that frame or the next, the power by which the frame strays from its foretelling
 /// is at least a fifth of its power and that of the frame before it together, and three times that share in
-/// the two frames before the start.
+/// the two frames that end by the start: the frame just before it already holds half of its samples, and so
+/// the first of the pluck when it falls late in a hop.
 ///
 /// The attack is placed at the start of its first frame, and told with that frame or the next. A frame
 /// within 125 ms of an attack is still that attack's sound.
@@ -88,8 +89,8 @@ private:
         double bestNewShare = 0;
         /// The most bins of one frame whose power doubled against `before`.
         std::size_t mostRisingBins = 0;
-        /// The share of the power that the frames before did not foretell: the higher of the two frames
-        /// before it, and the highest since.
+        /// The share of the power that the frames before did not foretell: the higher of the two frames that
+        /// end by its start, and the highest since.
         double unforetoldBefore = 0;
         double bestUnforetold = 0;
         std::size_t framesAfter = 0;
@@ -141,9 +142,9 @@ private:
     std::vector<double> _fluxes;
     std::vector<double> _sorted;
     std::size_t _newestFlux = 0;
-    /// Of the newest frame and the two before it, the share that was not foretold: the power that the frame
+    /// Of the newest frame and the three before it, the share that was not foretold: the power that the frame
     /// strays from its foretelling by, over its power and that of the frame before it.
-    std::array<double, 3> _unforetold{};
+    std::array<double, 4> _unforetold{};
     /// The undecided candidates, oldest first from `_firstCandidate`: at most one for each frame that can
     /// still decide them, and room for the newest.
     std::array<Candidate, 3> _candidates;

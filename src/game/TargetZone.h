@@ -47,11 +47,12 @@ public:
     ///
     /// A string rings on after it is played, and the ring would match every later element of its pitches. So
     /// an element that the ring of the element matched last can pass for (`PCP::ringCanPassFor`) takes sound
-    /// whose attack, as `attacks` heard it, began after that match, or was told only after it and began once
-    /// the element was in the zone: the element before may be heard late, in the sound of the next one's
-    /// pluck, as long as that match had an attack of its own. One that the ring of the element before it can
-    /// pass for takes sound whose attack began once it was in the zone. The second entry of a sustain is
-    /// exempt: the ring is what it asks for. Without `attacks` every frame counts as new sound.
+    /// whose attack, as `attacks` heard it, began once the element was in the zone, and after that match or
+    /// was told only after it: the element before may be heard late, in the sound of the next one's pluck, as
+    /// long as that match had an attack of its own. An attack before the element was due is another's pluck,
+    /// such as that of an element between them that was played wrong. One that the ring of the element before
+    /// it can pass for takes sound whose attack began once it was in the zone. The second entry of a sustain
+    /// is exempt: the ring is what it asks for. Without `attacks` every frame counts as new sound.
     ///
     /// The detector tells an attack up to a hop after the frame that showed it, and by then a note struck
     /// again may no longer show in the profile: its new sound is still unsettled. So the latest frame that

@@ -43,14 +43,18 @@ TEST(AttackDetectorTest, AStringStruckAgainMoreSoftlyThanItRangIsHeardAndItsRing
 
 TEST(AttackDetectorTest, ASoftPluckThatFallsBetweenTwoFramesIsHeard) {
     // A third of a hop after a frame ends, the thumb's flux is spread over the two frames that hold it, and
-    // neither passes alone.
+    // neither passes alone. Later in the hop, the frame before the one that shows the pluck already holds its
+    // start.
     constexpr double HOP_MS = 1000.0 * AttackDetector::HOP / RATE;
-    constexpr double AT_MS = 69 * HOP_MS + HOP_MS / 3;
-    for (const int string : {6, 5, 4}) {
-        GuitarTake take(RATE, 1800);
-        take.note(100, string, 3, {.ringMs = 700})
-            .note(AT_MS, string, 3, {.ringMs = 900, .strength = 0.3, .picked = false});
-        EXPECT_THAT(attacksIn(take), ElementsAre(DoubleNear(100, 30), DoubleNear(AT_MS, 30))) << string;
+    for (const double intoHop : {1.0 / 3, 1.0 / 2, 5.0 / 8, 3.0 / 4, 7.0 / 8}) {
+        const double atMs = (69 + intoHop) * HOP_MS;
+        for (const int string : {6, 5, 4, 3}) {
+            GuitarTake take(RATE, 1800);
+            take.note(100, string, 3, {.ringMs = 700})
+                .note(atMs, string, 3, {.ringMs = 900, .strength = 0.3, .picked = false});
+            EXPECT_THAT(attacksIn(take), ElementsAre(DoubleNear(100, 30), DoubleNear(atMs, 30)))
+                << string << " at " << intoHop << " of a hop";
+        }
     }
 }
 

@@ -111,18 +111,20 @@ TEST_F(LessonTest, ARepeatIsHeardOnlyWhenItIsStruckAgain) {
     }
 }
 
-TEST_F(LessonTest, ASoftBassNoteUnderARingingChordIsHeard) {
+TEST_F(LessonTest, ABassNoteUnderARingingChordIsHeardWhereverItFallsBetweenTwoFrames) {
     // The thumb plays the chord's own low G again, which stops its ring, and the rest of the chord rings on.
-    for (const double strength : {1.0, 0.5, 0.3}) {
+    // The pluck comes a sixteenth of the attack detector's hop later each time.
+    for (int offset = 0; offset < 512; offset += 32) {
         start("1000 6{3} 5{2} 4{0} 3{0} 2{0} 1{3}:2200 6{3}");
+        const double at = 2200 + offset * 1000.0 / RATE;
         GuitarTake take(RATE, 3200);
-        take.note(1000, 6, 3, {.ringMs = 1195})
+        take.note(1000, 6, 3, {.ringMs = at - 1005})
             .chord(1000, {-1, 2, 0, 0, 0, 3}, {.ringMs = 2200})
-            .note(2200, 6, 3, {.ringMs = 1000, .strength = strength});
+            .note(at, 6, 3, {.ringMs = 1000});
         playIntoMicrophone(runtime, take.samples());
-        EXPECT_EQ(hits(), 2) << strength;
+        EXPECT_EQ(hits(), 2) << offset;
         const auto& bass = *lesson->elements().back();
-        EXPECT_THAT(bass.hitTime() - bass.getTimestamp(), AllOf(Ge(0), Lt(100))) << strength;
+        EXPECT_THAT(bass.hitTime() - bass.getTimestamp(), AllOf(Ge(0), Lt(100))) << offset;
     }
 }
 
