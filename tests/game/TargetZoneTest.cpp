@@ -316,5 +316,20 @@ TEST_F(TargetZoneTest, ARepeatHeardOnlyInTheNextOnesPluckLeavesThatPluckToIt) {
     }
 }
 
+TEST_F(TargetZoneTest, ARepeatHeardLateKeepsAPluckThatCameNearItsOwnTime) {
+    // The second G is plucked again just after its time, and heard only a little later: the pluck is still
+    // its own, since the third G's is yet to come.
+    const GuitarTake pluck = GuitarTake(44100, 300).chord(0, OPEN_G, {.ringMs = 300});
+    enter("1000 3{0}:1250 3{0}:1500 3{0}");
+    strike(OPEN_G, true);
+    hear(OPEN_G, 1000, TargetZone::getTargetElemIds(), &attacks);
+    strike(OPEN_G, false);
+    strike(OPEN_G, true);
+    feed(startOf(pluck).first(AttackDetector::HOP));
+    hear(OPEN_G, 1290, TargetZone::getTargetElemIds(), &attacks);
+    hear(OPEN_G, 1310, TargetZone::getTargetElemIds(), &attacks);
+    EXPECT_THAT(log, ElementsAre("hit 0", "hit 1")) << "one pluck credited to two repeats";
+}
+
 } // namespace
 } // namespace fretzel::test
