@@ -135,6 +135,7 @@ double AttackDetector::transform() {
     double flux = 0;
     double unforetold = 0;
     double heard = 0;
+    double loudest = 0;
     for (std::size_t k = 1; k < BINS; ++k) {
         // The transforms of the even and the odd samples, from the bin and its mirror.
         const double evenRe = (_re[k] + _re[HALF - k]) / 2;
@@ -146,6 +147,7 @@ double AttackDetector::transform() {
         _newest.re[k] = re;
         _newest.im[k] = im;
         _newest.powers[k] = re * re + im * im;
+        loudest = std::max(loudest, _newest.powers[k]);
         _newest.amplitudes[k] = std::sqrt(_newest.powers[k]);
         _newest.magnitudes[k] = quickLog(1 + COMPRESSION * _newest.amplitudes[k]);
         flux += std::max(0.0, _newest.magnitudes[k] -
@@ -166,13 +168,13 @@ double AttackDetector::transform() {
         unforetold += missRe * missRe + missIm * missIm;
         heard += _newest.powers[k] + _previous.powers[k];
     }
+    _newest.loudest = loudest;
     _unforetold = {heard > 0 ? unforetold / heard : 0, _unforetold[0], _unforetold[1], _unforetold[2]};
     return flux;
 }
 
 std::size_t AttackDetector::risingBins(const std::vector<double>& before) const {
-    const double heard =
-        HEARD_BELOW_LOUDEST * *std::max_element(_newest.powers.begin() + 1, _newest.powers.end());
+    const double heard = HEARD_BELOW_LOUDEST * _newest.loudest;
     std::size_t rising = 0;
     for (std::size_t k = 1; k < BINS; ++k)
         rising += _newest.powers[k] > RISE * before[k] && _newest.powers[k] > heard;

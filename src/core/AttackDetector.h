@@ -78,6 +78,8 @@ private:
         std::vector<double> magnitudes;
         std::vector<double> re;
         std::vector<double> im;
+        /// The power of its loudest bin.
+        double loudest = 0;
     };
 
     /// A frame that may start an attack, while the frames after it tell whether its sound stays.

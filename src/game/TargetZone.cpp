@@ -127,8 +127,9 @@ bool TargetZone::isRepeatWithoutAttack(const GRPElement& element,
     });
 }
 
-bool TargetZone::isPluckOfLaterRepeat(const GRPElement& element, std::uint64_t attack, double attackTs) {
-    const auto& elements = AppContext::grpModel().getGRPData();
+bool TargetZone::isPluckOfLaterRepeat(const GRPElement& element,
+                                      std::span<const std::shared_ptr<GRPElement>> elements,
+                                      std::uint64_t attack, double attackTs) {
     return std::ranges::any_of(_elems, [&](const auto& held) {
         if (held.first <= element.getElementIndex() || std::cmp_greater_equal(held.first, elements.size()))
             return false;
@@ -140,8 +141,8 @@ bool TargetZone::isPluckOfLaterRepeat(const GRPElement& element, std::uint64_t a
     });
 }
 
-void TargetZone::match(GRPElement& element, const PCP& pcp, int ts, std::uint64_t heard,
-                       const AttackDetector* attacks) {
+void TargetZone::match(GRPElement& element, std::span<const std::shared_ptr<GRPElement>> elements,
+                       const PCP& pcp, int ts, std::uint64_t heard, const AttackDetector* attacks) {
     if (!element.isOnlySustainInTZ()) {
         const auto attack = attacks ? attacks->lastAttack() : std::nullopt;
         const auto held = _elems.find(element.getElementIndex());
@@ -154,7 +155,7 @@ void TargetZone::match(GRPElement& element, const PCP& pcp, int ts, std::uint64_
         // Heard late, in the sound of a later repeat's pluck, after a pluck of its own: the repeat keeps its
         // pluck.
         if (wasStruck && isOwn(attacks->previousAttack()) &&
-            isPluckOfLaterRepeat(element, *attack, ts - msBetween(*attack, heard, *attacks)))
+            isPluckOfLaterRepeat(element, elements, *attack, ts - msBetween(*attack, heard, *attacks)))
             heard = *attack - 1;
         _lastMatch = LastMatch{element.getElementIndex(), heard, attack, wasStruck};
     }
@@ -191,9 +192,9 @@ bool TargetZone::matchHeldBackRepeat(std::span<const std::shared_ptr<GRPElement>
         return false;
     // A pluck after the frame is matched once it is told, and no sooner.
     if (follows)
-        match(*element, heldBack.pcp, ts, _heard, &attacks);
+        match(*element, elements, heldBack.pcp, ts, _heard, &attacks);
     else
-        match(*element, heldBack.pcp, heldBack.ts, heldBack.heard, &attacks);
+        match(*element, elements, heldBack.pcp, heldBack.ts, heldBack.heard, &attacks);
     return true;
 }
 
@@ -225,7 +226,7 @@ void TargetZone::tryToMatch(const PCP& pcp, std::span<const int> elemIds, int ts
         // A frame matches one element only, so it is not kept for another.
         if (isFrameHeldBack)
             _heldBack.reset();
-        match(*element, pcp, ts, _heard, attacks);
+        match(*element, elements, pcp, ts, _heard, attacks);
         return;
     }
 }

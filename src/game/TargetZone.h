@@ -103,10 +103,11 @@ private:
 
     /// Whether `attack`, which began at lesson time `attackTs`, is the pluck of a later element still due
     /// that the ring of `element` can pass for: it began once that one was in the zone, nearer its time.
-    [[nodiscard]] static bool isPluckOfLaterRepeat(const GRPElement& element, std::uint64_t attack,
-                                                   double attackTs);
-    static void match(GRPElement& element, const PCP& pcp, int ts, std::uint64_t heard,
-                      const AttackDetector* attacks);
+    [[nodiscard]] static bool isPluckOfLaterRepeat(const GRPElement& element,
+                                                   std::span<const std::shared_ptr<GRPElement>> elements,
+                                                   std::uint64_t attack, double attackTs);
+    static void match(GRPElement& element, std::span<const std::shared_ptr<GRPElement>> elements,
+                      const PCP& pcp, int ts, std::uint64_t heard, const AttackDetector* attacks);
     /// Matches the held-back repeat once its attack is told, at `ts` if the attack followed the frame;
     /// forgets it once none can come.
     [[nodiscard]] static bool matchHeldBackRepeat(std::span<const std::shared_ptr<GRPElement>> elements,
