@@ -88,51 +88,20 @@ std::vector<int> TargetZone::getTargetElemIds() {
     return ids;
 }
 
-bool TargetZone::isPluckOfOtherPitches(const GRPElement& element,
-                                       std::span<const std::shared_ptr<GRPElement>> elements,
-                                       const AttackDetector& attacks, int ts) {
-    const auto attack = attacks.lastAttack();
-    if (!attack)
-        return false;
-    const double attackTs = ts - msBetween(*attack, _heard, attacks);
-    const double leadMs = msBetween(0, ATTACK_LEAD, attacks);
-    const double time = element.getTimestamp();
-    const double distance = std::abs(attackTs - time);
-    // The lesson runs in time order, so the elements nearer the attack lie on its side, within twice the
-    // distance.
-    const int step = attackTs < time ? -1 : 1;
-    for (int i = element.getElementIndex() + step; i >= 0 && std::cmp_less(i, elements.size()); i += step) {
-        const GRPElement& other = *elements[i];
-        const double otherTime = other.getTimestamp();
-        if (std::abs(otherTime - time) >= 2 * distance)
-            return false;
-        // It came while the other was in the zone, whether or not it still is.
-        if (std::abs(attackTs - otherTime) < distance && attackTs + leadMs > otherTime - _rightTime &&
-            attackTs <= otherTime - _leftTime && !other.getIsMeasure() && !other.isMatched() &&
-            !PCP::ringCanPassFor(element, other))
-            return true;
-    }
-    return false;
-}
-
 bool TargetZone::isRepeatWithoutAttack(const GRPElement& element,
                                        std::span<const std::shared_ptr<GRPElement>> elements,
-                                       const AttackDetector& attacks, int ts) {
+                                       const AttackDetector& attacks) {
     if (element.isOnlySustainInTZ())
         return false;
     const auto held = _elems.find(element.getElementIndex());
-    // Struck since it was due, and not by another's pluck: one nearer the time of an unplayed element of
-    // other pitches, played wrong or not yet heard.
-    const auto isStruck = [&] {
-        const std::uint64_t entered = held->second;
-        return attacks.hasAttackSince(entered - std::min<std::uint64_t>(entered, ATTACK_LEAD)) &&
-               !isPluckOfOtherPitches(element, elements, attacks, ts);
+    const auto since = [&](std::uint64_t entered) {
+        return attacks.hasAttackSince(entered - std::min<std::uint64_t>(entered, ATTACK_LEAD));
     };
     if (_lastMatch && std::cmp_less(_lastMatch->elemId, elements.size()) &&
         PCP::ringCanPassFor(*elements[_lastMatch->elemId], element)) {
         // Not struck since it was due: what sounds may be the ring of the element matched last. An attack
         // before then is another's pluck, such as that of an element between the two that was played wrong.
-        if (held != _elems.end() && !isStruck())
+        if (held != _elems.end() && !since(held->second))
             return true;
         // The element matched last may have been heard late, in the sound of this element's pluck: an attack
         // told only after that match, which began once this element was due, is this element's own. Unless
@@ -146,8 +115,16 @@ bool TargetZone::isRepeatWithoutAttack(const GRPElement& element,
     const GRPElement* previous = previousOf(elements, element.getElementIndex());
     if (!previous || held == _elems.end() || !PCP::ringCanPassFor(*previous, element))
         return false;
-    // Nor may the repeat after it take a pluck that was not heard in its own window.
-    return !isStruck();
+    // A pluck that was not heard in its own window must not be credited to the repeat after it, nor one that
+    // came when an unplayed element of other pitches was due: that is the other element's pluck.
+    if (!since(held->second))
+        return true;
+    return std::ranges::any_of(_elems, [&](const auto& other) {
+        if (std::cmp_greater_equal(other.first, elements.size()))
+            return false;
+        const GRPElement& due = *elements[other.first];
+        return !due.isMatched() && !PCP::ringCanPassFor(element, due) && since(other.second);
+    });
 }
 
 bool TargetZone::isPluckOfLaterRepeat(const GRPElement& element,
@@ -211,7 +188,7 @@ bool TargetZone::matchHeldBackRepeat(std::span<const std::shared_ptr<GRPElement>
     // The frame was kept for the element's hit, not for its sustain; and it sets the feel again, which a
     // later frame may have changed.
     if (!element->getIsInTargetZone() || !isMatchable(*element) || element->isOnlySustainInTZ() ||
-        isRepeatWithoutAttack(*element, elements, attacks, ts) || !shows(heldBack.pcp, *element))
+        isRepeatWithoutAttack(*element, elements, attacks) || !shows(heldBack.pcp, *element))
         return false;
     // A pluck after the frame is matched once it is told, and no sooner.
     if (follows)
@@ -234,7 +211,7 @@ void TargetZone::tryToMatch(const PCP& pcp, std::span<const int> elemIds, int ts
         const std::shared_ptr<GRPElement> element = elements[id];
         if (!isMatchable(*element))
             continue;
-        const bool isHeldBack = attacks && isRepeatWithoutAttack(*element, elements, *attacks, ts);
+        const bool isHeldBack = attacks && isRepeatWithoutAttack(*element, elements, *attacks);
         if (isHeldBack && isFrameHeldBack)
             continue;
         if (!shows(pcp, *element))

@@ -49,12 +49,10 @@ public:
     /// an element that the ring of the element matched last can pass for (`PCP::ringCanPassFor`) takes sound
     /// whose attack, as `attacks` heard it, began once the element was in the zone, and after that match or
     /// was told only after it: the element before may be heard late, in the sound of the next one's pluck, as
-    /// long as that match had an attack of its own. One that the ring of the element before it can pass for
-    /// takes sound whose attack began once it was in the zone. An attack before the element was due is
-    /// another's pluck, such as that of an element between them that was played wrong; and so is one nearer
-    /// the time of an unplayed element of other pitches that was in the zone when it came. The second entry
-    /// of a sustain is exempt: the ring is what it asks for. Without `attacks` every frame counts as new
-    /// sound.
+    /// long as that match had an attack of its own. An attack before the element was due is another's pluck,
+    /// such as that of an element between them that was played wrong. One that the ring of the element before
+    /// it can pass for takes sound whose attack began once it was in the zone. The second entry of a sustain
+    /// is exempt: the ring is what it asks for. Without `attacks` every frame counts as new sound.
     ///
     /// The detector tells an attack up to a hop after the frame that showed it, and by then a note struck
     /// again may no longer show in the profile: its new sound is still unsettled. So the latest frame that
@@ -114,14 +112,9 @@ private:
     /// forgets it once none can come.
     [[nodiscard]] static bool matchHeldBackRepeat(std::span<const std::shared_ptr<GRPElement>> elements,
                                                   const AttackDetector& attacks, int ts);
-    /// Whether the latest attack, told by the frame at lesson time `ts`, is the pluck of an unplayed element
-    /// of pitches that the ring of `element` cannot pass for: one whose window held it, nearer its time.
-    [[nodiscard]] static bool isPluckOfOtherPitches(const GRPElement& element,
-                                                    std::span<const std::shared_ptr<GRPElement>> elements,
-                                                    const AttackDetector& attacks, int ts);
     [[nodiscard]] static bool isRepeatWithoutAttack(const GRPElement& element,
                                                     std::span<const std::shared_ptr<GRPElement>> elements,
-                                                    const AttackDetector& attacks, int ts);
+                                                    const AttackDetector& attacks);
 
     static inline int _leftTime = 0;
     static inline int _rightTime = 0;

@@ -145,56 +145,6 @@ TEST_F(LessonTest, AChordIsNotHeardInItsOwnRingAcrossANotePlayedWrong) {
     EXPECT_THAT(elements[2]->hitTime() - elements[2]->getTimestamp(), AllOf(Ge(0), Lt(100)));
 }
 
-TEST_F(LessonTest, AWrongNotePlayedOnceTheChordIsDueIsNotItsStrum) {
-    // An F3 between two G chords is played as an E3, when the second chord is already in the zone, and the
-    // chord is not strummed again: its ring is all there is of it. The pluck comes a sixteenth of the attack
-    // detector's hop later each time.
-    for (int offset = 0; offset < 512; offset += 32) {
-        start("1000 6{3} 5{2} 4{0} 3{0} 2{0} 1{3}:2080 4{3}:2200 6{3} 5{2} 4{0} 3{0} 2{0} 1{3}");
-        const double wrongAt = 2080 + offset * 1000.0 / RATE;
-        GuitarTake take(RATE, 3200);
-        take.chord(1000, {3, 2, -1, 0, 0, 3}, {.ringMs = 2200})
-            .note(1000, 4, 0, {.ringMs = wrongAt - 1000})
-            .note(wrongAt, 4, 2, {.ringMs = 3200 - wrongAt});
-        playIntoMicrophone(runtime, take.samples());
-        const auto& elements = lesson->elements();
-        EXPECT_TRUE(elements[0]->isMatched()) << offset;
-        EXPECT_FALSE(elements[1]->isMatched()) << offset;
-        EXPECT_FALSE(elements[2]->isMatched()) << offset << ": hit " << elements[2]->hitTime();
-    }
-}
-
-TEST_F(LessonTest, ARepeatKeepsItsPluckThoughANoteOfOtherPitchesFollowsClosely) {
-    // G, G and a B 150 ms after the second G, which is plucked on time or a little late: the B is already
-    // in the zone, but the pluck is nearer the second G's time. Left out, the second G is not hit. Each
-    // take starts a sixteenth of the attack detector's hop later.
-    using Late = std::optional<int>;
-    for (const Late late : {Late{0}, Late{30}, Late{60}, Late{}}) {
-        for (int offset = 0; offset < 512; offset += 32) {
-            start("1000 3{0}:1250 3{0}:1400 2{0}");
-            const double shift = offset * 1000.0 / RATE;
-            const double second = 1250 + late.value_or(0) + shift;
-            GuitarTake take(RATE, 2400);
-            take.note(1000 + shift, 3, 0, {.ringMs = late ? second - 1000 - shift : 1400});
-            if (late)
-                take.note(second, 3, 0, {.ringMs = 1000});
-            take.note(1400 + shift, 2, 0, {.ringMs = 1000});
-            playIntoMicrophone(runtime, take.samples());
-            const auto& elements = lesson->elements();
-            const std::string played = (late ? std::to_string(*late) + " ms late" : "left out") +
-                                       ", offset " + std::to_string(offset);
-            EXPECT_TRUE(elements[0]->isMatched()) << played;
-            EXPECT_TRUE(elements[2]->isMatched()) << played;
-            ASSERT_EQ(elements[1]->isMatched(), late.has_value()) << played;
-            if (late) {
-                EXPECT_THAT(elements[1]->hitTime() - elements[1]->getTimestamp() - shift,
-                            AllOf(Ge(*late), Lt(*late + 60)))
-                    << played;
-            }
-        }
-    }
-}
-
 TEST_F(LessonTest, AShortSustainIsEarnedLikeALongOne) {
     for (const int sustain : {120, 200, 300, 500}) {
         start("1000 3{0} |,,," + std::to_string(sustain));

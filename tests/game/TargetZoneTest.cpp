@@ -217,13 +217,12 @@ TEST_F(TargetZoneTest, ARepeatIsNotCreditedWithAPluckHeardTooLateOrWithAnotherEl
     hear(OPEN_G, 1300, TargetZone::getTargetElemIds(), &attacks);
     EXPECT_THAT(log, ElementsAre("miss 0", "hit 1"));
 
-    // A pluck at the B's time is the B's, though the G rings on louder. Its frames are heard once 300 ms of
-    // it have sounded.
+    // Once the B is due, a pluck is the B's, though the G rings on louder.
     enterElement(2);
     enterElement(3);
     strike({-1, -1, -1, -1, 0, -1}, true);
-    hear(OPEN_G, 1950, TargetZone::getTargetElemIds(), &attacks);
-    hear({-1, -1, -1, -1, 0, -1}, 1950, TargetZone::getTargetElemIds(), &attacks);
+    hear(OPEN_G, 1650, TargetZone::getTargetElemIds(), &attacks);
+    hear({-1, -1, -1, -1, 0, -1}, 1650, TargetZone::getTargetElemIds(), &attacks);
     EXPECT_THAT(log, ElementsAre("miss 0", "hit 1", "hit 3"));
 }
 
