@@ -11,6 +11,11 @@ against lesson notations and the tuner:
   repeats    runs of four equal notes or chords, 250 to 1,500 ms apart, played twice: once with only the
              first of each run plucked and left to ring, once with every element plucked. How many repeats
              that were never played are credited, how many played ones are hit, and how late
+  neighbours a note, its repeat 400 ms later, and a note of another pitch class on another string 150 to
+             250 ms after the repeat, played twice: once with the repeat plucked on time or up to 60 ms
+             late, once with the repeat left out and the next note plucked on time or up to 80 ms early.
+             How many played repeats are hit, how many left out are credited with the next note's pluck,
+             and how many of the next notes are hit
   lessons    every lesson of the built content, played whole as a guitarist plays it: each element as
              written, each string ringing until it is played again or for 1.5 s. How many elements are hit,
              how many of them before their pluck, and how many plucks the attack detector hears within
@@ -101,7 +106,7 @@ TUNER_RING_MS = 4000
 # The tuner's buffer holds two seconds; a reading is judged once it holds the note alone.
 TUNER_SETTLE_MS = 2100
 FIRST_MS = 1000
-MEASURES = ("chords", "tuner", "repeats", "lessons")
+MEASURES = ("chords", "tuner", "repeats", "neighbours", "lessons")
 REPEAT_SPACINGS_MS = (250, 400, 650, 1000, 1500)
 RUN_LENGTH = 4
 # Of notes, and as many of chords, for each spacing.
@@ -109,6 +114,13 @@ RUNS_PER_SPACING = 6
 # A run left to ring sounds this long after its last element's time; then the next run waits for quiet.
 RUN_TAIL_MS = 1000
 RUN_GAP_MS = 2000
+# A repeat and the note of another pitch that follows it closely: the gaps between them, how late the repeat
+# is plucked when it is played, and how early the next note comes when the repeat is left out.
+NEIGHBOUR_GAPS_MS = (150, 200, 250)
+NEIGHBOUR_LATE_MS = (0, 30, 60)
+NEIGHBOUR_EARLY_MS = (0, 40, 80)
+NEIGHBOUR_REPEAT_MS = 400
+NEIGHBOURS_PER_CASE = 4
 # In a whole lesson a string rings until it is played again, or this long, or its sustain if that is longer.
 LESSON_RING_MS = 1500
 # An attack is placed at the start of the frame that shows it, which may begin up to a frame before the pluck;
@@ -292,6 +304,48 @@ def repeats_take(program, runs, every):
     return midi, times
 
 
+def neighbour_groups(rng):
+    """The groups in a random order: (gap, case, note, other note, velocity), where a note is (string, fret),
+    the other note is on another string and of another pitch class, and the case indexes how late the repeat
+    or how early the other note comes."""
+    groups = []
+    for gap in NEIGHBOUR_GAPS_MS:
+        for case in range(len(NEIGHBOUR_LATE_MS)):
+            for _ in range(NEIGHBOURS_PER_CASE):
+                string, fret = rng.choice(list(OPEN_STRINGS)), rng.choice(SINGLE_FRETS)
+                other = rng.choice([s for s in OPEN_STRINGS if s != string])
+                name = (OPEN_STRINGS[string] + fret) % 12
+                other_fret = rng.choice([f for f in SINGLE_FRETS if (OPEN_STRINGS[other] + f) % 12 != name])
+                groups.append((gap, case, (string, fret), (other, other_fret), rng.randint(70, 110)))
+    rng.shuffle(groups)
+    return groups
+
+
+def neighbours_take(program, groups, played):
+    """Plucks each note, its repeat a little late and the other note on time; or the note alone, left to ring,
+    and the other note a little early. Returns the MIDI and each group's three planned times."""
+    midi = Midi(program)
+    times = []
+    start = FIRST_MS
+    for gap, case, (string, fret), (other, other_fret), velocity in groups:
+        repeat = start + NEIGHBOUR_REPEAT_MS
+        after = repeat + gap
+        end = after + RUN_TAIL_MS
+        if played:
+            late = repeat + NEIGHBOUR_LATE_MS[case]
+            # A string that is plucked again stops ringing.
+            midi.pluck(start, string, fret, late - 5 - start, velocity)
+            midi.pluck(late, string, fret, end - late, velocity)
+            midi.pluck(after, other, other_fret, end - after, velocity)
+        else:
+            early = after - NEIGHBOUR_EARLY_MS[case]
+            midi.pluck(start, string, fret, end - start, velocity)
+            midi.pluck(early, other, other_fret, end - early, velocity)
+        times.append((start, repeat, after))
+        start = end + RUN_GAP_MS
+    return midi, times
+
+
 def lesson_names(strings):
     return {(OPEN_STRINGS[int(s)] + f) % 12 for s, f in strings.items()}
 
@@ -436,6 +490,21 @@ def measure_repeats(program, rng, folder, options, figures, delay):
                                        lateness(reported[False][i * RUN_LENGTH + k])))
 
 
+def measure_neighbours(program, rng, folder, options, figures, delay):
+    groups = neighbour_groups(rng)
+    reported = {}
+    for played in (True, False):
+        midi, times = neighbours_take(program, groups, played)
+        name = "neighbours-played" if played else "neighbours-skipped"
+        take = render(midi, folder / name, GAME_RATE, options.sound_font)
+        elements = [(ms + delay, {s: f}) for (_, _, note, other, _), planned in zip(groups, times)
+                    for ms, (s, f) in zip(planned, (note, note, other))]
+        reported[played] = lesson(options.replayer, folder / f"{name}.txt", elements, take)
+    figures["neighbours"] = [(gap, case, *(lateness(reported[played][3 * i + k])
+                                           for played in (True, False) for k in (1, 2)))
+                             for i, (gap, case, *_) in enumerate(groups)]
+
+
 def measure_lesson(program, lesson, folder, options, delay):
     """Both takes of one lesson: the whole one and the lazy one."""
     elements = lesson["elements"]
@@ -492,6 +561,9 @@ def trial(program, folder, options):
         # A generator of its own, so that the other measures play the same with or without it.
         measure_repeats(program, random.Random(f"repeats {options.seed} {program}"), folder, options, figures,
                         delay)
+    if "neighbours" in options.measures:
+        measure_neighbours(program, random.Random(f"neighbours {options.seed} {program}"), folder, options,
+                           figures, delay)
     if "lessons" in options.measures:
         measure_lessons(program, folder / "lessons", options, figures, delay)
     return figures
@@ -525,6 +597,20 @@ def print_repeats(repeats):
         print(f"               {label}  {share(hits(r[4] for r in again), len(again)):22}  "
               f"{share(hits(played), len(played)):22}  {share(hits(firsts), len(firsts)):22}  "
               f"{median_ms(played)}, {median_ms(firsts)}; {early(played)}")
+
+
+def print_neighbours(neighbours):
+    """neighbours: (gap, case, lateness of the repeat and of the next note when the repeat is played, and the
+    same when it is left out)."""
+    print("neighbours     gap      repeat played   hit               next hit          repeat left out"
+          "    credited          next hit")
+    for gap in NEIGHBOUR_GAPS_MS + (None,):
+        for case in range(len(NEIGHBOUR_LATE_MS)):
+            some = [n for n in neighbours if gap in (None, n[0]) and n[1] == case]
+            label = f"{gap:4} ms" if gap else "all    "
+            counts = [share(hits(n[k] for n in some), len(some)) for k in range(2, 6)]
+            print(f"               {label}  {NEIGHBOUR_LATE_MS[case]:2} ms late      {counts[0]:16}"
+                  f"  {counts[1]:16}  next {NEIGHBOUR_EARLY_MS[case]:2} ms early  {counts[2]:16}  {counts[3]}")
 
 
 def print_lessons(lessons, compared):
@@ -576,6 +662,8 @@ def print_program(program, figures):
         print_tuner(figures["tuner"])
     if "repeats" in figures:
         print_repeats(figures["repeats"])
+    if "neighbours" in figures:
+        print_neighbours(figures["neighbours"])
     if "lessons" in figures:
         print_lessons(figures["lessons"], figures["compared"])
 
@@ -622,6 +710,8 @@ def print_overall(all_figures):
         print_tuner_overall([t for f in all_figures for t in f["tuner"]])
     if "repeats" in all_figures[0]:
         print_repeats([r for f in all_figures for r in f["repeats"]])
+    if "neighbours" in all_figures[0]:
+        print_neighbours([n for f in all_figures for n in f["neighbours"]])
     if "lessons" in all_figures[0]:
         print_lessons_overall(all_figures)
 
