@@ -49,6 +49,7 @@ void TargetZone::init(double /*totalWidth*/, int /*totalMs*/) {
 void TargetZone::clear() {
     _elems.clear();
     _lastMatch.reset();
+    _heardBefore.reset();
     _heldBack.reset();
 }
 
@@ -119,6 +120,18 @@ bool TargetZone::isRepeatWithoutAttack(const GRPElement& element,
     // came when an unplayed element of other pitches was due: that is the other element's pluck.
     if (!since(held->second))
         return true;
+    // Nor the pluck that an element of other pitches was hit with, though that one has left the zone, if it
+    // came nearer that one's time: the repeat's own, if it was struck, is then the attack before, begun once
+    // it was due and after the match before. Two plucks within the attack's sound are told as one, and
+    // which it was only its time tells.
+    if (_lastMatch && _lastMatch->wasStruck && attacks.lastAttack() == _lastMatch->attackTold &&
+        std::cmp_less(_lastMatch->elemId, elements.size()) &&
+        !PCP::ringCanPassFor(element, *elements[_lastMatch->elemId]) &&
+        std::abs(_lastMatch->attackTs - elements[_lastMatch->elemId]->getTimestamp()) <=
+            std::abs(_lastMatch->attackTs - element.getTimestamp())) {
+        const auto own = attacks.previousAttack();
+        return !own || *own + ATTACK_LEAD <= held->second || (_heardBefore && *own <= *_heardBefore);
+    }
     return std::ranges::any_of(_elems, [&](const auto& other) {
         if (std::cmp_greater_equal(other.first, elements.size()))
             return false;
@@ -152,12 +165,14 @@ void TargetZone::match(GRPElement& element, std::span<const std::shared_ptr<GRPE
                    (!_lastMatch || *struck > _lastMatch->heard);
         };
         const bool wasStruck = isOwn(attack);
+        const double attackTs = attack ? ts - msBetween(*attack, heard, *attacks) : ts;
         // Heard late, in the sound of a later repeat's pluck, after a pluck of its own: the repeat keeps its
         // pluck.
         if (wasStruck && isOwn(attacks->previousAttack()) &&
-            isPluckOfLaterRepeat(element, elements, *attack, ts - msBetween(*attack, heard, *attacks)))
+            isPluckOfLaterRepeat(element, elements, *attack, attackTs))
             heard = *attack - 1;
-        _lastMatch = LastMatch{element.getElementIndex(), heard, attack, wasStruck};
+        _heardBefore = _lastMatch ? std::optional(_lastMatch->heard) : std::nullopt;
+        _lastMatch = LastMatch{element.getElementIndex(), heard, attack, wasStruck, attackTs};
     }
     element.setMatch(pcp, ts);
     if (GameContext::getGameStatus().isPractice() && element.isBubbleInTZ())

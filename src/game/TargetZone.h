@@ -64,7 +64,8 @@ public:
     ///
     /// An element heard late, in the sound of the pluck of a later one that its ring can pass for, leaves
     /// that pluck to the later one if it had an attack of its own before: the pluck nearer the later one's
-    /// time.
+    /// time. And the pluck that an element of other pitches was hit with stays that one's when it came
+    /// nearer its time, though the element has left the zone.
     static void tryToMatch(const PCP& pcp, std::span<const int> elemIds, int ts,
                            const AttackDetector* attacks = nullptr);
 
@@ -88,6 +89,8 @@ private:
         /// element was in the zone, and after the match before it.
         std::optional<std::uint64_t> attackTold;
         bool wasStruck = false;
+        /// The lesson time at which that attack began.
+        double attackTs = 0;
     };
 
     /// A frame that showed a repeat before its attack was told.
@@ -122,6 +125,8 @@ private:
     /// The held elements, each with the samples heard when it came in.
     static inline std::map<int, std::uint64_t> _elems;
     static inline std::optional<LastMatch> _lastMatch;
+    /// What the attack detector had heard by the match before the last one.
+    static inline std::optional<std::uint64_t> _heardBefore;
     static inline std::optional<HeldBack> _heldBack;
     static inline std::uint64_t _heard = 0;
 };

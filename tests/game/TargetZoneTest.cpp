@@ -218,12 +218,56 @@ TEST_F(TargetZoneTest, ARepeatIsNotCreditedWithAPluckHeardTooLateOrWithAnotherEl
     EXPECT_THAT(log, ElementsAre("miss 0", "hit 1"));
 
     // Once the B is due, a pluck is the B's, though the G rings on louder.
+    strike(OPEN_G, false);
     enterElement(2);
     enterElement(3);
     strike({-1, -1, -1, -1, 0, -1}, true);
-    hear(OPEN_G, 1650, TargetZone::getTargetElemIds(), &attacks);
-    hear({-1, -1, -1, -1, 0, -1}, 1650, TargetZone::getTargetElemIds(), &attacks);
+    hear(OPEN_G, 1950, TargetZone::getTargetElemIds(), &attacks);
+    hear({-1, -1, -1, -1, 0, -1}, 1950, TargetZone::getTargetElemIds(), &attacks);
     EXPECT_THAT(log, ElementsAre("miss 0", "hit 1", "hit 3"));
+    // Once the B is hit with it, that pluck is still not the G's.
+    hear(OPEN_G, 1960, TargetZone::getTargetElemIds(), &attacks);
+    EXPECT_THAT(log, ElementsAre("miss 0", "hit 1", "hit 3"));
+}
+
+TEST_F(TargetZoneTest, ARepeatPluckedJustBeforeANoteOfOtherPitchesIsHitOnceThatNoteIsHit) {
+    // Each pluck is heard 300 ms after its time.
+    const auto& elements = enter("1000 3{0}:1600 3{0}:1900 2{0}");
+    strike(OPEN_G, true);
+    hear(OPEN_G, 1300, TargetZone::getTargetElemIds(), &attacks);
+    TargetZone::remove(*elements[0]);
+    strike(OPEN_G, false);
+    // The G is struck again while the B is due, and so its pluck may be the B's until the B is heard.
+    strike(OPEN_G, true);
+    hear(OPEN_G, 1900, TargetZone::getTargetElemIds(), &attacks);
+    EXPECT_THAT(log, ElementsAre("hit 0"));
+    strike(OPEN_B, true);
+    hear(OPEN_B, 2200, TargetZone::getTargetElemIds(), &attacks);
+    TargetZone::remove(*elements[2]);
+    hear(OPEN_G, 2210, TargetZone::getTargetElemIds(), &attacks);
+    EXPECT_THAT(log, ElementsAre("hit 0", "hit 2", "hit 1"));
+}
+
+TEST_F(TargetZoneTest, APluckThatARepeatAndTheNoteAfterItShareIsTheRepeatsWhenNearerItsTime) {
+    // The repeat comes 60 ms late and the B on time, 90 ms after it: the detector tells one attack for both.
+    const auto& elements = enter("1000 3{0}:1600 3{0}:1750 2{0}");
+    GuitarTake take(44100, 1000);
+    take.chord(0, OPEN_G, {.ringMs = 650}).chord(660, OPEN_G, {.ringMs = 340}).chord(750, OPEN_B);
+    auto until = [&, fed = std::size_t{0}](double ms) mutable {
+        const auto end = std::size_t(ms * 44.1);
+        feed(take.samples().subspan(fed, end - fed));
+        fed = end;
+    };
+    until(300);
+    hear(OPEN_G, 1300, TargetZone::getTargetElemIds(), &attacks);
+    TargetZone::remove(*elements[0]);
+    until(720);
+    hear(OPEN_G, 1720, TargetZone::getTargetElemIds(), &attacks);
+    until(850);
+    hear(OPEN_B, 1850, TargetZone::getTargetElemIds(), &attacks);
+    TargetZone::remove(*elements[2]);
+    hear(OPEN_G, 1860, TargetZone::getTargetElemIds(), &attacks);
+    EXPECT_THAT(log, ElementsAre("hit 0", "hit 2", "hit 1"));
 }
 
 TEST_F(TargetZoneTest, ARepeatWhoseRingShowedJustBeforeItsPluckIsMatchedWhenThePluckIsTold) {
