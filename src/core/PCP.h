@@ -2,6 +2,7 @@
 
 #include "core/Consts.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -33,6 +34,11 @@ public:
     /// pass for the ring of E4, whose octave below is the bin that the matcher takes for the low E. Notes of
     /// one name further apart cannot: the ring of G4 does not pass for G2.
     [[nodiscard]] static bool ringCanPassFor(const GRPElement& ringing, const GRPElement& element);
+
+    /// The names of the `count` strongest classes, whatever their frequencies.
+    [[nodiscard]] Names strongest(std::size_t count) const {
+        return Names(_names).first(std::min(count, _names.size()));
+    }
 
     /// The frequency of the strongest bin in Hz when one class clearly dominates, else -1.
     [[nodiscard]] double getMaxTuneFreq() const;

@@ -2,12 +2,14 @@
 
 #include "context/AppContext.h"
 #include "core/AttackDetector.h"
+#include "core/Consts.h"
 #include "core/PCP.h"
 #include "game/GameContext.h"
 #include "model/GRPModel.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 namespace fretzel {
@@ -33,6 +35,13 @@ const GRPElement* previousOf(std::span<const std::shared_ptr<GRPElement>> elemen
     return nullptr;
 }
 
+/// The bit of the pitch class named `name` in upper case, or none.
+unsigned classBit(std::string_view name) {
+    const auto& names = Consts::UPPER_CASE_NOTES;
+    const auto found = std::ranges::find(names, name);
+    return found == names.end() ? 0 : 1U << static_cast<unsigned>(found - names.begin());
+}
+
 bool shows(const PCP& pcp, GRPElement& element) {
     const auto& notes = element.getNotes();
     return std::ranges::is_permutation(pcp.getMaxNotes(notes.size(), element), notes);
@@ -51,6 +60,8 @@ void TargetZone::clear() {
     _lastMatch.reset();
     _heardBefore.reset();
     _heldBack.reset();
+    _shownAttack.reset();
+    _shownSince = 0;
 }
 
 void TargetZone::reset() {
@@ -91,7 +102,7 @@ std::vector<int> TargetZone::getTargetElemIds() {
 
 bool TargetZone::isRepeatWithoutAttack(const GRPElement& element,
                                        std::span<const std::shared_ptr<GRPElement>> elements,
-                                       const AttackDetector& attacks) {
+                                       const AttackDetector& attacks, int ts) {
     if (element.isOnlySustainInTZ())
         return false;
     const auto held = _elems.find(element.getElementIndex());
@@ -117,7 +128,8 @@ bool TargetZone::isRepeatWithoutAttack(const GRPElement& element,
     if (!previous || held == _elems.end() || !PCP::ringCanPassFor(*previous, element))
         return false;
     // A pluck that was not heard in its own window must not be credited to the repeat after it, nor one that
-    // came when an unplayed element of other pitches was due: that is the other element's pluck.
+    // came when an unplayed element of other pitches was due: that is the other element's pluck, unless its
+    // time and the notes heard since tell that it was the repeat's.
     if (!since(held->second))
         return true;
     // Nor the pluck that an element of other pitches was hit with, though that one has left the zone, if it
@@ -136,8 +148,36 @@ bool TargetZone::isRepeatWithoutAttack(const GRPElement& element,
         if (std::cmp_greater_equal(other.first, elements.size()))
             return false;
         const GRPElement& due = *elements[other.first];
-        return !due.isMatched() && !PCP::ringCanPassFor(element, due) && since(other.second);
+        return !due.isMatched() && !PCP::ringCanPassFor(element, due) && since(other.second) &&
+               !isPluckBefore(element, due, attacks, ts);
     });
+}
+
+void TargetZone::noteStrongest(const PCP& pcp, const AttackDetector& attacks) {
+    if (attacks.lastAttack() != _shownAttack) {
+        _shownAttack = attacks.lastAttack();
+        _shownSince = 0;
+    }
+    for (const std::string_view name : pcp.strongest(SHOWN_CLASSES))
+        _shownSince |= classBit(name);
+}
+
+bool TargetZone::isPluckBefore(const GRPElement& element, const GRPElement& due,
+                               const AttackDetector& attacks, int ts) {
+    const auto attack = attacks.lastAttack();
+    if (!attack || attack != _shownAttack)
+        return false;
+    const double sinceMs = msBetween(*attack, _heard, attacks);
+    const double attackTs = ts - sinceMs;
+    if (sinceMs < DOUBT_MS ||
+        std::abs(attackTs - element.getTimestamp()) >= std::abs(attackTs - due.getTimestamp()))
+        return false;
+    // The due element's own notes: a pluck of it would have shown them by now.
+    unsigned dueOwn = 0;
+    for (const std::string& name : due.getNotes())
+        if (std::ranges::find(element.getNotes(), name) == element.getNotes().end())
+            dueOwn |= classBit(name);
+    return dueOwn != 0 && (_shownSince & dueOwn) == 0;
 }
 
 bool TargetZone::isPluckOfLaterRepeat(const GRPElement& element,
@@ -203,7 +243,7 @@ bool TargetZone::matchHeldBackRepeat(std::span<const std::shared_ptr<GRPElement>
     // The frame was kept for the element's hit, not for its sustain; and it sets the feel again, which a
     // later frame may have changed.
     if (!element->getIsInTargetZone() || !isMatchable(*element) || element->isOnlySustainInTZ() ||
-        isRepeatWithoutAttack(*element, elements, attacks) || !shows(heldBack.pcp, *element))
+        isRepeatWithoutAttack(*element, elements, attacks, ts) || !shows(heldBack.pcp, *element))
         return false;
     // A pluck after the frame is matched once it is told, and no sooner.
     if (follows)
@@ -216,6 +256,8 @@ bool TargetZone::matchHeldBackRepeat(std::span<const std::shared_ptr<GRPElement>
 void TargetZone::tryToMatch(const PCP& pcp, std::span<const int> elemIds, int ts,
                             const AttackDetector* attacks) {
     const auto& elements = AppContext::grpModel().getGRPData();
+    if (attacks)
+        noteStrongest(pcp, *attacks);
     if (attacks && matchHeldBackRepeat(elements, *attacks, ts))
         return;
     bool isFrameHeldBack = false;
@@ -226,7 +268,7 @@ void TargetZone::tryToMatch(const PCP& pcp, std::span<const int> elemIds, int ts
         const std::shared_ptr<GRPElement> element = elements[id];
         if (!isMatchable(*element))
             continue;
-        const bool isHeldBack = attacks && isRepeatWithoutAttack(*element, elements, *attacks);
+        const bool isHeldBack = attacks && isRepeatWithoutAttack(*element, elements, *attacks, ts);
         if (isHeldBack && isFrameHeldBack)
             continue;
         if (!shows(pcp, *element))
@@ -234,14 +276,21 @@ void TargetZone::tryToMatch(const PCP& pcp, std::span<const int> elemIds, int ts
         if (isHeldBack) {
             // Its attack may be told only after this frame: the first repeat that it shows keeps it until
             // then.
-            _heldBack.emplace(HeldBack{id, ts, _heard, pcp, attacks->lastAttack()});
+            const bool isKept =
+                _heldBack && _heldBack->elemId == id && _heldBack->attackBefore == attacks->lastAttack();
+            _heldBack.emplace(
+                HeldBack{id, ts, _heard, pcp, attacks->lastAttack(), isKept ? _heldBack->firstTs : ts});
             isFrameHeldBack = true;
             continue;
         }
+        // A repeat whose pluck was in doubt is hit at the first frame that showed it after the pluck.
+        const bool wasHeldBack = attacks && _heldBack && _heldBack->elemId == id &&
+                                 _heldBack->attackBefore == attacks->lastAttack();
+        const int hitTs = wasHeldBack ? _heldBack->firstTs : ts;
         // A frame matches one element only, so it is not kept for another.
         if (isFrameHeldBack)
             _heldBack.reset();
-        match(*element, elements, pcp, ts, _heard, attacks);
+        match(*element, elements, pcp, hitTs, _heard, attacks);
         return;
     }
 }

@@ -65,7 +65,9 @@ public:
     /// An element heard late, in the sound of the pluck of a later one that its ring can pass for, leaves
     /// that pluck to the later one if it had an attack of its own before: the pluck nearer the later one's
     /// time. And the pluck that an element of other pitches was hit with stays that one's when it came
-    /// nearer its time, though the element has left the zone.
+    /// nearer its time, though the element has left the zone. A pluck that came once an element of other
+    /// pitches was due, nearer the repeat's time, is the repeat's when that element's notes have not shown
+    /// for a while after it; the repeat is then hit at the first frame that showed it.
     static void tryToMatch(const PCP& pcp, std::span<const int> elemIds, int ts,
                            const AttackDetector* attacks = nullptr);
 
@@ -78,6 +80,11 @@ private:
     /// string struck under a chord that rings may never show as the strongest note once struck, while its
     /// ring did just before; and the ring of a note can show a moment before a quick pluck of it is told.
     static constexpr std::uint64_t RING_BEFORE_PLUCK = 3 * ATTACK_LEAD;
+    /// A repeat plucked just before a note of other pitches is due cannot tell its pluck from that note's by
+    /// the attack alone. A pluck of that note shows it among the strongest three classes within this many ms:
+    /// beside the ring, which with its overtones takes two.
+    static constexpr double DOUBT_MS = 100;
+    static constexpr std::size_t SHOWN_CLASSES = 3;
 
     /// The main match that a repeat must be struck after.
     struct LastMatch {
@@ -102,6 +109,8 @@ private:
         PCP pcp;
         /// The latest attack that had been told by then.
         std::optional<std::uint64_t> attackBefore;
+        /// The time of the first frame that showed the repeat since that attack.
+        int firstTs = 0;
     };
 
     /// Whether `attack`, which began at lesson time `attackTs`, is the pluck of a later element still due
@@ -117,7 +126,14 @@ private:
                                                   const AttackDetector& attacks, int ts);
     [[nodiscard]] static bool isRepeatWithoutAttack(const GRPElement& element,
                                                     std::span<const std::shared_ptr<GRPElement>> elements,
-                                                    const AttackDetector& attacks);
+                                                    const AttackDetector& attacks, int ts);
+    /// Whether the latest attack, which came once `due` was due, is `element`'s pluck after all: it began
+    /// nearer `element`'s time, and `DOUBT_MS` have passed since without any of `due`'s own notes among the
+    /// strongest classes of a frame.
+    [[nodiscard]] static bool isPluckBefore(const GRPElement& element, const GRPElement& due,
+                                            const AttackDetector& attacks, int ts);
+    /// Notes the strongest classes of the frame among those shown since the latest attack.
+    static void noteStrongest(const PCP& pcp, const AttackDetector& attacks);
 
     static inline int _leftTime = 0;
     static inline int _rightTime = 0;
@@ -128,6 +144,9 @@ private:
     /// What the attack detector had heard by the match before the last one.
     static inline std::optional<std::uint64_t> _heardBefore;
     static inline std::optional<HeldBack> _heldBack;
+    /// The pitch classes that were among the strongest of a frame since the attack `_shownAttack`.
+    static inline std::optional<std::uint64_t> _shownAttack;
+    static inline unsigned _shownSince = 0;
     static inline std::uint64_t _heard = 0;
 };
 

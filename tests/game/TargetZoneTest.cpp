@@ -74,10 +74,18 @@ protected:
         TargetZone::hearUpTo(attacks.position());
     }
 
+    /// Lets the detector hear `take` on from where it last stopped, up to `ms`.
+    void hearUntil(const GuitarTake& take, double ms) {
+        const auto end = static_cast<std::size_t>(ms * 44.1);
+        feed(take.samples().subspan(hearFrom, end - hearFrom));
+        hearFrom = end;
+    }
+
     static constexpr StringPosition OPEN_G{-1, -1, -1, 0, -1, -1};
     static constexpr StringPosition OPEN_B{-1, -1, -1, -1, 0, -1};
     TestRuntime runtime;
     AttackDetector attacks{44100};
+    std::size_t hearFrom = 0;
     std::vector<std::string> log;
 };
 
@@ -231,21 +239,55 @@ TEST_F(TargetZoneTest, ARepeatIsNotCreditedWithAPluckHeardTooLateOrWithAnotherEl
 }
 
 TEST_F(TargetZoneTest, ARepeatPluckedJustBeforeANoteOfOtherPitchesIsHitOnceThatNoteIsHit) {
-    // Each pluck is heard 300 ms after its time.
+    // The repeat shows only while its pluck may still be the B's, which comes 300 ms later.
     const auto& elements = enter("1000 3{0}:1600 3{0}:1900 2{0}");
-    strike(OPEN_G, true);
+    GuitarTake take(44100, 1300);
+    take.chord(0, OPEN_G, {.ringMs = 595}).chord(600, OPEN_G, {.ringMs = 700}).chord(900, OPEN_B);
+    hearUntil(take, 300);
     hear(OPEN_G, 1300, TargetZone::getTargetElemIds(), &attacks);
     TargetZone::remove(*elements[0]);
-    strike(OPEN_G, false);
-    // The G is struck again while the B is due, and so its pluck may be the B's until the B is heard.
-    strike(OPEN_G, true);
-    hear(OPEN_G, 1900, TargetZone::getTargetElemIds(), &attacks);
+    hearUntil(take, 650);
+    hear(OPEN_G, 1650, TargetZone::getTargetElemIds(), &attacks);
     EXPECT_THAT(log, ElementsAre("hit 0"));
-    strike(OPEN_B, true);
-    hear(OPEN_B, 2200, TargetZone::getTargetElemIds(), &attacks);
+    hearUntil(take, 1000);
+    hear(OPEN_B, 2000, TargetZone::getTargetElemIds(), &attacks);
     TargetZone::remove(*elements[2]);
-    hear(OPEN_G, 2210, TargetZone::getTargetElemIds(), &attacks);
+    hear(OPEN_G, 2010, TargetZone::getTargetElemIds(), &attacks);
     EXPECT_THAT(log, ElementsAre("hit 0", "hit 2", "hit 1"));
+}
+
+TEST_F(TargetZoneTest, APluckOnceTheNextNoteIsDueIsTheRepeatsUnlessThatNoteShowsSoonAfter) {
+    // The repeat 30 ms late and the B 150 ms after its time; or the repeat left out and the B 80 ms early.
+    // A frame that shows the B an octave below, which does not match it.
+    constexpr StringPosition G_AND_B{-1, 2, -1, 0, -1, -1};
+    for (const bool isRepeatPlayed : {true, false}) {
+        SCOPED_TRACE(isRepeatPlayed ? "played" : "left out");
+        TargetZone::clear();
+        log.clear();
+        attacks = AttackDetector(44100);
+        hearFrom = 0;
+        TargetZone::hearUpTo(0);
+        const auto& elements = enter("1000 3{0}:1600 3{0}:1750 2{0}");
+        GuitarTake take(44100, 1000);
+        if (isRepeatPlayed)
+            take.chord(0, OPEN_G, {.ringMs = 625}).chord(630, OPEN_G, {.ringMs = 370});
+        else
+            take.chord(0, OPEN_G, {.ringMs = 1000}).chord(670, OPEN_B, {.ringMs = 330});
+        hearUntil(take, 300);
+        hear(OPEN_G, 1300, TargetZone::getTargetElemIds(), &attacks);
+        TargetZone::remove(*elements[0]);
+        hearUntil(take, 700);
+        hear(isRepeatPlayed ? OPEN_G : G_AND_B, 1700, TargetZone::getTargetElemIds(), &attacks);
+        EXPECT_THAT(log, ElementsAre("hit 0"));
+        hearUntil(take, 850);
+        hear(OPEN_G, 1850, TargetZone::getTargetElemIds(), &attacks);
+        if (isRepeatPlayed) {
+            EXPECT_THAT(log, ElementsAre("hit 0", "hit 1"));
+            EXPECT_EQ(elements[1]->hitTime(), 1700);
+        } else {
+            EXPECT_THAT(log, ElementsAre("hit 0"));
+        }
+    }
 }
 
 TEST_F(TargetZoneTest, APluckThatARepeatAndTheNoteAfterItShareIsTheRepeatsWhenNearerItsTime) {
@@ -253,17 +295,12 @@ TEST_F(TargetZoneTest, APluckThatARepeatAndTheNoteAfterItShareIsTheRepeatsWhenNe
     const auto& elements = enter("1000 3{0}:1600 3{0}:1750 2{0}");
     GuitarTake take(44100, 1000);
     take.chord(0, OPEN_G, {.ringMs = 650}).chord(660, OPEN_G, {.ringMs = 340}).chord(750, OPEN_B);
-    auto until = [&, fed = std::size_t{0}](double ms) mutable {
-        const auto end = std::size_t(ms * 44.1);
-        feed(take.samples().subspan(fed, end - fed));
-        fed = end;
-    };
-    until(300);
+    hearUntil(take, 300);
     hear(OPEN_G, 1300, TargetZone::getTargetElemIds(), &attacks);
     TargetZone::remove(*elements[0]);
-    until(720);
+    hearUntil(take, 720);
     hear(OPEN_G, 1720, TargetZone::getTargetElemIds(), &attacks);
-    until(850);
+    hearUntil(take, 850);
     hear(OPEN_B, 1850, TargetZone::getTargetElemIds(), &attacks);
     TargetZone::remove(*elements[2]);
     hear(OPEN_G, 1860, TargetZone::getTargetElemIds(), &attacks);
