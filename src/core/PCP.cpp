@@ -130,11 +130,23 @@ PCP::Names PCP::createMaxNotesArray(std::size_t numOfNotes) const {
     return Names(_names).first(numOfNotes);
 }
 
-std::optional<double> PCP::noteFeel(const GRPElement& element) const {
-    if (!_classes[0].maxFreq)
+PCP::Names PCP::getNoteBeneath(std::string_view ringing, GRPElement& grpElem) const {
+    if (_names[0] != ringing || _classes[1].val < NOTE_LEAD * _classes[2].val ||
+        grpElem.getNotes().size() != 1 || grpElem.getInstPos().size() != 1 ||
+        _names[1] != grpElem.getNotes().front())
+        return {};
+    const auto feel = noteFeel(grpElem, 1);
+    if (!feel)
+        return {};
+    grpElem.setFeel(*feel);
+    return Names(_names).subspan(1, 1);
+}
+
+std::optional<double> PCP::noteFeel(const GRPElement& element, std::size_t rank) const {
+    if (!_classes[rank].maxFreq)
         return std::nullopt;
     const double expected = frequencyOf(element.getInstPos().front());
-    double heard = *_classes[0].maxFreq;
+    double heard = *_classes[rank].maxFreq;
     if (expected == LOW_E_HZ && std::trunc(heard) == LOW_E_OCTAVE_WHOLE_HZ)
         heard = LOW_E_HZ;
     if (const double distance = std::abs(heard - expected);

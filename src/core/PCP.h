@@ -46,6 +46,11 @@ public:
     /// The names of the `numOfNotes` strongest classes when their frequencies agree with the element's
     /// strings and frets, else no names. On agreement it writes how well they agree into the element's feel.
     [[nodiscard]] Names getMaxNotes(std::size_t numOfNotes, GRPElement& grpElem) const;
+    /// The name of the single note of `grpElem` when it is the second strongest class, beneath `ringing`, and
+    /// clearly leads the rest and agrees with the element's string and fret; else no names. A note plucked
+    /// while a louder one rings on may show only beneath that ring. On agreement it writes how well they
+    /// agree into the element's feel.
+    [[nodiscard]] Names getNoteBeneath(std::string_view ringing, GRPElement& grpElem) const;
 
 private:
     struct PitchClass {
@@ -58,7 +63,7 @@ private:
     void exctractData(std::span<const double> freqs, std::span<const double> re, std::span<const double> im);
     void sortClasses();
     [[nodiscard]] Names createMaxNotesArray(std::size_t numOfNotes) const;
-    [[nodiscard]] std::optional<double> noteFeel(const GRPElement& element) const;
+    [[nodiscard]] std::optional<double> noteFeel(const GRPElement& element, std::size_t rank = 0) const;
     [[nodiscard]] std::optional<double> chordFeel(const GRPElement& element, std::size_t numOfNotes) const;
     [[nodiscard]] std::optional<double> isInMaxFreqs(double expected, std::size_t numOfNotes) const;
 

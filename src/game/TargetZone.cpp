@@ -125,8 +125,14 @@ bool TargetZone::isRepeatWithoutAttack(const GRPElement& element,
         }
     }
     const GRPElement* previous = previousOf(elements, element.getElementIndex());
-    if (!previous || held == _elems.end() || !PCP::ringCanPassFor(*previous, element))
+    if (!previous || held == _elems.end())
         return false;
+    if (!PCP::ringCanPassFor(*previous, element)) {
+        // The string of the element before that one may ring on through the previous one's: the element
+        // waits for a pluck of its own.
+        const GRPElement* before = previousOf(elements, previous->getElementIndex());
+        return before && before->isMatched() && PCP::ringCanPassFor(*before, element) && !since(held->second);
+    }
     // A pluck that was not heard in its own window must not be credited to the repeat after it, nor one that
     // came when an unplayed element of other pitches was due: that is the other element's pluck, unless its
     // time and the notes heard since tell that it was the repeat's.
@@ -178,6 +184,27 @@ bool TargetZone::isPluckBefore(const GRPElement& element, const GRPElement& due,
         if (std::ranges::find(element.getNotes(), name) == element.getNotes().end())
             dueOwn |= classBit(name);
     return dueOwn != 0 && (_shownSince & dueOwn) == 0;
+}
+
+bool TargetZone::showsBeneathRing(const PCP& pcp, GRPElement& element,
+                                  std::span<const std::shared_ptr<GRPElement>> elements,
+                                  const AttackDetector& attacks) {
+    if (!_lastMatch || !_lastMatch->wasStruck ||
+        std::cmp_greater_equal(_lastMatch->elemId, elements.size()) || element.getNotes().size() != 1)
+        return false;
+    // The element just before, a single note of another pitch, still ringing.
+    const GRPElement& ringing = *elements[_lastMatch->elemId];
+    if (previousOf(elements, element.getElementIndex()) != &ringing || ringing.getNotes().size() != 1 ||
+        ringing.getNotes().front() == element.getNotes().front() || PCP::ringCanPassFor(ringing, element) ||
+        element.getTimestamp() - ringing.getTimestamp() > RING_MS)
+        return false;
+    // Struck since it was due, after that match.
+    const auto held = _elems.find(element.getElementIndex());
+    const auto attack = attacks.lastAttack();
+    if (held == _elems.end() || !attack || *attack + ATTACK_LEAD <= held->second ||
+        *attack <= _lastMatch->heard)
+        return false;
+    return !pcp.getNoteBeneath(ringing.getNotes().front(), element).empty();
 }
 
 bool TargetZone::isPluckOfLaterRepeat(const GRPElement& element,
@@ -271,7 +298,8 @@ void TargetZone::tryToMatch(const PCP& pcp, std::span<const int> elemIds, int ts
         const bool isHeldBack = attacks && isRepeatWithoutAttack(*element, elements, *attacks, ts);
         if (isHeldBack && isFrameHeldBack)
             continue;
-        if (!shows(pcp, *element))
+        if (!shows(pcp, *element) &&
+            (isHeldBack || !attacks || !showsBeneathRing(pcp, *element, elements, *attacks)))
             continue;
         if (isHeldBack) {
             // Its attack may be told only after this frame: the first repeat that it shows keeps it until

@@ -84,6 +84,8 @@ private:
     /// the attack alone. A pluck of that note shows it among the strongest three classes within this many ms:
     /// beside the ring, which with its overtones takes two.
     static constexpr double DOUBT_MS = 100;
+    /// How long a note may ring on louder than a softer one plucked after it.
+    static constexpr int RING_MS = 1500;
     static constexpr std::size_t SHOWN_CLASSES = 3;
 
     /// The main match that a repeat must be struck after.
@@ -132,6 +134,12 @@ private:
     /// strongest classes of a frame.
     [[nodiscard]] static bool isPluckBefore(const GRPElement& element, const GRPElement& due,
                                             const AttackDetector& attacks, int ts);
+    /// Whether the frame shows the single note of `element`, struck since it was due, beneath the ring of the
+    /// single note of another pitch just before it, matched last with a pluck of its own and played less
+    /// than `RING_MS` before.
+    [[nodiscard]] static bool showsBeneathRing(const PCP& pcp, GRPElement& element,
+                                               std::span<const std::shared_ptr<GRPElement>> elements,
+                                               const AttackDetector& attacks);
     /// Notes the strongest classes of the frame among those shown since the latest attack.
     static void noteStrongest(const PCP& pcp, const AttackDetector& attacks);
 

@@ -3,6 +3,7 @@
 #include "context/AppContext.h"
 #include "core/AttackDetector.h"
 #include "core/FrameAnalyser.h"
+#include "core/PCP.h"
 #include "game/GameContext.h"
 #include "model/GRPModel.h"
 #include "support/GuitarTake.h"
@@ -305,6 +306,61 @@ TEST_F(TargetZoneTest, APluckThatARepeatAndTheNoteAfterItShareIsTheRepeatsWhenNe
     TargetZone::remove(*elements[2]);
     hear(OPEN_G, 1860, TargetZone::getTargetElemIds(), &attacks);
     EXPECT_THAT(log, ElementsAre("hit 0", "hit 2", "hit 1"));
+}
+
+TEST_F(TargetZoneTest, ANotePluckedSoftlyUnderTheRingOfTheNoteBeforeIsHeardBeneathIt) {
+    // The G rings on louder than the B plucked softly after it, which shows only second. A C played in place
+    // of the B is not taken for it.
+    constexpr StringPosition C_ON_B_STRING{-1, -1, -1, -1, 1, -1};
+    for (const bool isRightNote : {true, false}) {
+        SCOPED_TRACE(isRightNote ? "B" : "C");
+        TargetZone::clear();
+        log.clear();
+        attacks = AttackDetector(44100);
+        hearFrom = 0;
+        TargetZone::hearUpTo(0);
+        enter("1000 3{0}:1400 2{0}");
+        GuitarTake take(44100, 800);
+        take.chord(0, OPEN_G, {.ringMs = 800})
+            .chord(400, isRightNote ? OPEN_B : C_ON_B_STRING, {.strength = 0.4});
+        hearUntil(take, 300);
+        hear(OPEN_G, 1300, TargetZone::getTargetElemIds(), &attacks);
+        hearUntil(take, 520);
+        FrameAnalyser analyser(44100, FrameAnalyser::GAME);
+        analyser.append(take.samples().first(hearFrom));
+        const PCP heard = analyser.processFrameInner();
+        ASSERT_EQ(heard.strongest(1).front(), "G");
+        TargetZone::tryToMatch(heard, TargetZone::getTargetElemIds(), 1520, &attacks);
+        if (isRightNote)
+            EXPECT_THAT(log, ElementsAre("hit 0", "hit 1"));
+        else
+            EXPECT_THAT(log, ElementsAre("hit 0"));
+    }
+}
+
+TEST_F(TargetZoneTest, ANoteThatTheRingOfTheNoteTwoBeforeCanPassForWaitsForItsOwnPluck) {
+    // The A3 rings on through the F♯3 after it, and shows as the A2 that follows them.
+    constexpr StringPosition A3{-1, -1, -1, 2, -1, -1};
+    constexpr StringPosition F_SHARP_3{-1, -1, 4, -1, -1, -1};
+    constexpr StringPosition A2{-1, 0, -1, -1, -1, -1};
+    AppContext::grpModel().initGRPModel("1000 3{2}:1400 4{4}:1800 5{0}");
+    const auto& elements = AppContext::grpModel().getGRPData();
+    const auto enterElement = [&](std::size_t index) {
+        elements[index]->setIsBubbleInTZ(true);
+        TargetZone::add(*elements[index]);
+    };
+    enterElement(0);
+    enterElement(1);
+    strike(A3, true);
+    hear(A3, 1300, TargetZone::getTargetElemIds(), &attacks);
+    strike(F_SHARP_3, true);
+    hear(F_SHARP_3, 1700, TargetZone::getTargetElemIds(), &attacks);
+    enterElement(2);
+    hear(A2, 1710, TargetZone::getTargetElemIds(), &attacks);
+    EXPECT_THAT(log, ElementsAre("hit 0", "hit 1"));
+    strike(A2, true);
+    hear(A2, 2100, TargetZone::getTargetElemIds(), &attacks);
+    EXPECT_THAT(log, ElementsAre("hit 0", "hit 1", "hit 2"));
 }
 
 TEST_F(TargetZoneTest, ARepeatWhoseRingShowedJustBeforeItsPluckIsMatchedWhenThePluckIsTold) {
