@@ -67,7 +67,11 @@ public:
     /// time. And the pluck that an element of other pitches was hit with stays that one's when it came
     /// nearer its time, though the element has left the zone. A pluck that came once an element of other
     /// pitches was due, nearer the repeat's time, is the repeat's when that element's notes have not shown
-    /// for a while after it; the repeat is then hit at the first frame that showed it.
+    /// for a while after it; the repeat is then hit at the first frame that showed it. An element that the
+    /// ring of the element two before it can pass for waits for a pluck of its own too.
+    ///
+    /// A single note struck under the louder ring of the single note of another pitch just before it may
+    /// show only second, beneath that ring; it is matched so too.
     static void tryToMatch(const PCP& pcp, std::span<const int> elemIds, int ts,
                            const AttackDetector* attacks = nullptr);
 
@@ -84,9 +88,9 @@ private:
     /// the attack alone. A pluck of that note shows it among the strongest three classes within this many ms:
     /// beside the ring, which with its overtones takes two.
     static constexpr double DOUBT_MS = 100;
+    static constexpr std::size_t SHOWN_CLASSES = 3;
     /// How long a note may ring on louder than a softer one plucked after it.
     static constexpr int RING_MS = 1500;
-    static constexpr std::size_t SHOWN_CLASSES = 3;
 
     /// The main match that a repeat must be struck after.
     struct LastMatch {
