@@ -100,6 +100,11 @@ std::vector<int> TargetZone::getTargetElemIds() {
     return ids;
 }
 
+bool TargetZone::beganSince(std::optional<std::uint64_t> attack, std::uint64_t entered,
+                            std::optional<std::uint64_t> after) {
+    return attack && *attack + ATTACK_LEAD > entered && (!after || *attack > *after);
+}
+
 bool TargetZone::isRepeatWithoutAttack(const GRPElement& element,
                                        std::span<const std::shared_ptr<GRPElement>> elements,
                                        const AttackDetector& attacks, int ts) {
@@ -147,8 +152,7 @@ bool TargetZone::isRepeatWithoutAttack(const GRPElement& element,
         !PCP::ringCanPassFor(element, *elements[_lastMatch->elemId]) &&
         std::abs(_lastMatch->attackTs - elements[_lastMatch->elemId]->getTimestamp()) <=
             std::abs(_lastMatch->attackTs - element.getTimestamp())) {
-        const auto own = attacks.previousAttack();
-        return !own || *own + ATTACK_LEAD <= held->second || (_heardBefore && *own <= *_heardBefore);
+        return !beganSince(attacks.previousAttack(), held->second, _heardBefore);
     }
     return std::ranges::any_of(_elems, [&](const auto& other) {
         if (std::cmp_greater_equal(other.first, elements.size()))
@@ -200,11 +204,8 @@ bool TargetZone::showsBeneathRing(const PCP& pcp, GRPElement& element,
         return false;
     // Struck since it was due, after that match.
     const auto held = _elems.find(element.getElementIndex());
-    const auto attack = attacks.lastAttack();
-    if (held == _elems.end() || !attack || *attack + ATTACK_LEAD <= held->second ||
-        *attack <= _lastMatch->heard)
-        return false;
-    return !pcp.getNoteBeneath(ringing.getNotes().front(), element).empty();
+    return held != _elems.end() && beganSince(attacks.lastAttack(), held->second, _lastMatch->heard) &&
+           !pcp.getNoteBeneath(ringing.getNotes().front(), element).empty();
 }
 
 bool TargetZone::isPluckOfLaterRepeat(const GRPElement& element,
@@ -228,8 +229,9 @@ void TargetZone::match(GRPElement& element, std::span<const std::shared_ptr<GRPE
         const auto held = _elems.find(element.getElementIndex());
         // Its own attack began once it was in the zone, and after the match before it: not that one's pluck.
         const auto isOwn = [&](std::optional<std::uint64_t> struck) {
-            return struck && held != _elems.end() && *struck + ATTACK_LEAD > held->second &&
-                   (!_lastMatch || *struck > _lastMatch->heard);
+            return held != _elems.end() &&
+                   beganSince(struck, held->second,
+                              _lastMatch ? std::optional(_lastMatch->heard) : std::nullopt);
         };
         const bool wasStruck = isOwn(attack);
         const double attackTs = attack ? ts - msBetween(*attack, heard, *attacks) : ts;
@@ -280,6 +282,10 @@ bool TargetZone::matchHeldBackRepeat(std::span<const std::shared_ptr<GRPElement>
     return true;
 }
 
+bool TargetZone::keepsFrameSinceAttack(int elemId, const AttackDetector& attacks) {
+    return _heldBack && _heldBack->elemId == elemId && _heldBack->attackBefore == attacks.lastAttack();
+}
+
 void TargetZone::tryToMatch(const PCP& pcp, std::span<const int> elemIds, int ts,
                             const AttackDetector* attacks) {
     const auto& elements = AppContext::grpModel().getGRPData();
@@ -304,17 +310,13 @@ void TargetZone::tryToMatch(const PCP& pcp, std::span<const int> elemIds, int ts
         if (isHeldBack) {
             // Its attack may be told only after this frame: the first repeat that it shows keeps it until
             // then.
-            const bool isKept =
-                _heldBack && _heldBack->elemId == id && _heldBack->attackBefore == attacks->lastAttack();
-            _heldBack.emplace(
-                HeldBack{id, ts, _heard, pcp, attacks->lastAttack(), isKept ? _heldBack->firstTs : ts});
+            const int firstTs = keepsFrameSinceAttack(id, *attacks) ? _heldBack->firstTs : ts;
+            _heldBack.emplace(HeldBack{id, ts, _heard, pcp, attacks->lastAttack(), firstTs});
             isFrameHeldBack = true;
             continue;
         }
         // A repeat whose pluck was in doubt is hit at the first frame that showed it after the pluck.
-        const bool wasHeldBack = attacks && _heldBack && _heldBack->elemId == id &&
-                                 _heldBack->attackBefore == attacks->lastAttack();
-        const int hitTs = wasHeldBack ? _heldBack->firstTs : ts;
+        const int hitTs = attacks && keepsFrameSinceAttack(id, *attacks) ? _heldBack->firstTs : ts;
         // A frame matches one element only, so it is not kept for another.
         if (isFrameHeldBack)
             _heldBack.reset();

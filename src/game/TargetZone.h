@@ -130,6 +130,12 @@ private:
     /// forgets it once none can come.
     [[nodiscard]] static bool matchHeldBackRepeat(std::span<const std::shared_ptr<GRPElement>> elements,
                                                   const AttackDetector& attacks, int ts);
+    /// Whether `attack` began once an element entered at `entered` was in the zone (up to `ATTACK_LEAD`
+    /// before), and after `after`: that element's own pluck.
+    [[nodiscard]] static bool beganSince(std::optional<std::uint64_t> attack, std::uint64_t entered,
+                                         std::optional<std::uint64_t> after);
+    /// Whether a frame is kept for the element `elemId` since the latest attack.
+    [[nodiscard]] static bool keepsFrameSinceAttack(int elemId, const AttackDetector& attacks);
     [[nodiscard]] static bool isRepeatWithoutAttack(const GRPElement& element,
                                                     std::span<const std::shared_ptr<GRPElement>> elements,
                                                     const AttackDetector& attacks, int ts);

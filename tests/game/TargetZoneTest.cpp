@@ -33,11 +33,22 @@ protected:
     static const GRPModel::Elements& enter(std::string_view text) {
         AppContext::grpModel().initGRPModel(text);
         const auto& elements = AppContext::grpModel().getGRPData();
-        std::for_each(elements.rbegin(), elements.rend(), [](const auto& element) {
-            element->setIsBubbleInTZ(true);
-            TargetZone::add(*element);
-        });
+        std::for_each(elements.rbegin(), elements.rend(), [](const auto& element) { enterOne(*element); });
         return elements;
+    }
+
+    static void enterOne(GRPElement& element) {
+        element.setIsBubbleInTZ(true);
+        TargetZone::add(element);
+    }
+
+    /// Forgets the zone's elements, the events and all that the detector heard, for the next case.
+    void startOver() {
+        TargetZone::clear();
+        log.clear();
+        attacks = AttackDetector(44100);
+        hearFrom = 0;
+        TargetZone::hearUpTo(0);
     }
 
     static void hear(const StringPosition& frets, int clock,
@@ -210,10 +221,7 @@ TEST_F(TargetZoneTest, ANoteNeedsAnAttackOnlyWhereTheRingBeforeItCanPassForIt) {
 TEST_F(TargetZoneTest, ARepeatIsNotCreditedWithAPluckHeardTooLateOrWithAnotherElementsPluck) {
     AppContext::grpModel().initGRPModel("1000 3{0}:1250 3{0}:1500 3{0}:1650 2{0}");
     const auto& elements = AppContext::grpModel().getGRPData();
-    const auto enterElement = [&](std::size_t index) {
-        elements[index]->setIsBubbleInTZ(true);
-        TargetZone::add(*elements[index]);
-    };
+    const auto enterElement = [&](std::size_t index) { enterOne(*elements[index]); };
     strike(OPEN_G, true);
     enterElement(0);
     enterElement(1);
@@ -263,11 +271,7 @@ TEST_F(TargetZoneTest, APluckOnceTheNextNoteIsDueIsTheRepeatsUnlessThatNoteShows
     constexpr StringPosition G_AND_B{-1, 2, -1, 0, -1, -1};
     for (const bool isRepeatPlayed : {true, false}) {
         SCOPED_TRACE(isRepeatPlayed ? "played" : "left out");
-        TargetZone::clear();
-        log.clear();
-        attacks = AttackDetector(44100);
-        hearFrom = 0;
-        TargetZone::hearUpTo(0);
+        startOver();
         const auto& elements = enter("1000 3{0}:1600 3{0}:1750 2{0}");
         GuitarTake take(44100, 1000);
         if (isRepeatPlayed)
@@ -314,11 +318,7 @@ TEST_F(TargetZoneTest, ANotePluckedSoftlyUnderTheRingOfTheNoteBeforeIsHeardBenea
     constexpr StringPosition C_ON_B_STRING{-1, -1, -1, -1, 1, -1};
     for (const bool isRightNote : {true, false}) {
         SCOPED_TRACE(isRightNote ? "B" : "C");
-        TargetZone::clear();
-        log.clear();
-        attacks = AttackDetector(44100);
-        hearFrom = 0;
-        TargetZone::hearUpTo(0);
+        startOver();
         enter("1000 3{0}:1400 2{0}");
         GuitarTake take(44100, 800);
         take.chord(0, OPEN_G, {.ringMs = 800})
@@ -345,10 +345,7 @@ TEST_F(TargetZoneTest, ANoteThatTheRingOfTheNoteTwoBeforeCanPassForWaitsForItsOw
     constexpr StringPosition A2{-1, 0, -1, -1, -1, -1};
     AppContext::grpModel().initGRPModel("1000 3{2}:1400 4{4}:1800 5{0}");
     const auto& elements = AppContext::grpModel().getGRPData();
-    const auto enterElement = [&](std::size_t index) {
-        elements[index]->setIsBubbleInTZ(true);
-        TargetZone::add(*elements[index]);
-    };
+    const auto enterElement = [&](std::size_t index) { enterOne(*elements[index]); };
     enterElement(0);
     enterElement(1);
     strike(A3, true);
