@@ -37,6 +37,16 @@ constexpr double HEARD_BELOW_LOUDEST = 1e-4;
 /// whose partials share bins, is never foretold well.
 constexpr double UNFORETOLD_SHARE = 0.2;
 constexpr double UNFORETOLD_RISE = 3;
+/// An up-stroke strikes the ringing high strings first, which at first damps their ring about as much as it
+/// adds: its frame may pass the bound with a sound that does not stay, and the new sound shows a frame or two
+/// later, as the strings below join in.
+constexpr std::uint64_t LATE_STRUM_FRAMES = 2;
+/// A slow strum brings a string or so to each frame and may pass the bound in no frame, nor in any two. Its
+/// frames, each past half the bound, add up their flux for as long as this, about 93 ms at 44.1 kHz; and as
+/// the unrest of a ring can also go on for a few frames, their sound stays only where it raises as many bins
+/// again as a single pluck's must, which a strum's many strings do.
+constexpr std::uint64_t RUN_FRAMES = 8;
+constexpr std::size_t RUN_RISING_BINS = 2 * RISING_BINS;
 /// A pluck's sound keeps changing for a while after it starts; so does a strum, string after string.
 constexpr double REFRACTORY_S = 0.125;
 
@@ -105,21 +115,38 @@ void AttackDetector::endFrame() {
     }
     const double median = fluxMedian(flux);
     const double bound = OVER_MEDIAN * median + MARGIN;
+    const bool passesHalf = flux > bound / 2 && flux <= bound;
     // A pluck that falls between two frames spreads its flux over both: the frame before waits for this
-    // one's, and gives way to this one if it passes the bound alone.
+    // one's, and gives way to this one if it passes the bound alone. Where the two together fall short and
+    // this one passes half the bound too, a slow strum may go on: this frame carries their run on.
+    std::optional<Run> run;
     if (_candidateCount > 0) {
         Candidate& newest = _candidates[(_firstCandidate + _candidateCount - 1) % _candidates.size()];
         if (newest.pairBound) {
-            if (flux > bound || newest.flux + flux <= *newest.pairBound)
+            if (flux > bound || newest.flux + flux <= *newest.pairBound || (newest.isRun && !passesHalf)) {
                 --_candidateCount;
-            else
+                if (passesHalf && _frames - newest.frame < RUN_FRAMES)
+                    run = Run{newest.frame, newest.start, newest.flux};
+            } else {
                 newest.pairBound.reset();
+            }
         }
     }
-    if (flux > bound)
+    if (flux > bound) {
         addCandidate(flux, std::nullopt);
-    else if (flux > bound / 2)
-        addCandidate(flux, OVER_MEDIAN * 2 * median + MARGIN);
+    } else if (passesHalf && _candidateCount == 0 && _unstayed &&
+               _frames - _unstayed->frame <= LATE_STRUM_FRAMES) {
+        // The sound of a stroke that passed the bound may show late; then the attack began with that stroke.
+        addCandidate(flux, std::nullopt).startsWith(*_unstayed);
+        _unstayed.reset();
+    } else if (passesHalf) {
+        Candidate& candidate = addCandidate(flux, OVER_MEDIAN * 2 * median + MARGIN);
+        if (run) {
+            candidate.startsWith(*run);
+            candidate.flux += run->flux;
+            candidate.isRun = true;
+        }
+    }
     decide();
     ++_frames;
     std::copy(_frame.begin() + HOP, _frame.end(), _frame.begin());
@@ -191,7 +218,7 @@ double AttackDetector::newShare(const std::vector<double>& before) const {
     return power > 0 ? newPower / power : 0;
 }
 
-void AttackDetector::addCandidate(double flux, std::optional<double> pairBound) {
+AttackDetector::Candidate& AttackDetector::addCandidate(double flux, std::optional<double> pairBound) {
     // One candidate for each frame, and the oldest is decided by now: the ring never overflows.
     Candidate& candidate = _candidates[(_firstCandidate + _candidateCount++) % _candidates.size()];
     candidate.frame = _frames;
@@ -206,6 +233,9 @@ void AttackDetector::addCandidate(double flux, std::optional<double> pairBound) 
     candidate.framesAfter = 0;
     candidate.flux = flux;
     candidate.pairBound = pairBound;
+    candidate.passedAlone = !pairBound;
+    candidate.isRun = false;
+    return candidate;
 }
 
 void AttackDetector::decide() {
@@ -214,19 +244,32 @@ void AttackDetector::decide() {
         if (candidate.pairBound)
             return;
         const bool isStillSounding =
-            _lastAttackFrame && candidate.frame - *_lastAttackFrame <= _refractoryFrames;
-        const bool stays = (candidate.bestNewShare >= NEW_SHARE && candidate.mostRisingBins >= RISING_BINS) ||
-                           (candidate.bestUnforetold >= UNFORETOLD_SHARE &&
-                            candidate.bestUnforetold >= UNFORETOLD_RISE * candidate.unforetoldBefore);
+            _lastAttackFrame && candidate.frame <= *_lastAttackFrame + _refractoryFrames;
+        const std::size_t risingBinsToStay = candidate.isRun ? RUN_RISING_BINS : RISING_BINS;
+        const bool stays =
+            (candidate.bestNewShare >= NEW_SHARE && candidate.mostRisingBins >= risingBinsToStay) ||
+            (candidate.bestUnforetold >= UNFORETOLD_SHARE &&
+             candidate.bestUnforetold >= UNFORETOLD_RISE * candidate.unforetoldBefore);
         if (!isStillSounding && !stays && candidate.framesAfter < FRAMES_TO_STAY)
             return;
         if (!isStillSounding && stays) {
             _previousAttack = _lastAttack;
             _lastAttack = candidate.start;
             _lastAttackFrame = candidate.frame;
+        } else if (!isStillSounding && candidate.passedAlone) {
+            _unstayed = Run{candidate.frame, candidate.start, candidate.flux};
         }
         _firstCandidate = (_firstCandidate + 1) % _candidates.size();
         --_candidateCount;
+        // The frame just after it, past half the bound, may already hold the stroke's sound that shows late.
+        if (_unstayed && _candidateCount > 0) {
+            Candidate& next = _candidates[_firstCandidate];
+            if (next.pairBound && !next.isRun && next.frame - _unstayed->frame <= LATE_STRUM_FRAMES) {
+                next.pairBound.reset();
+                next.startsWith(*_unstayed);
+                _unstayed.reset();
+            }
+        }
     }
 }
 

@@ -42,6 +42,15 @@ namespace fretzel {
 /// the two frames that end by the start: the frame just before it already holds half of its samples, and so
 /// the first of the pluck when it falls late in a hop.
 ///
+/// A strum spreads its flux over the frames it takes, string after string. An up-stroke strikes the ringing
+/// high strings first, which damps their ring about as much as it adds: so where a frame passes the bound
+/// but its sound does not stay, a frame within the two after it that passes half the bound, and whose own
+/// sound stays, starts the attack where the first began. A slow strum may pass the bound in no frame, nor
+/// in any two: frames that each pass half of it, one after another, add up their flux for up to 8 frames,
+/// and start an attack where their run began once the sum passes four times the median, plus the margin.
+/// The unrest of a ring can also last a few frames, so a run's sound stays by new power only where twice as
+/// many bins, 16, double theirs.
+///
 /// The attack is placed at the start of its first frame, and told with that frame or the next. A frame
 /// within 125 ms of an attack is still that attack's sound.
 ///
@@ -82,6 +91,13 @@ private:
         double loudest = 0;
     };
 
+    /// The frames that a sound began with, and their flux.
+    struct Run {
+        std::uint64_t frame = 0;
+        std::uint64_t start = 0;
+        double flux = 0;
+    };
+
     /// A frame that may start an attack, while the frames after it tell whether its sound stays.
     struct Candidate {
         std::uint64_t frame = 0;
@@ -100,13 +116,23 @@ private:
         /// While set, the candidate waits for the next frame: it starts an attack only if its flux and the
         /// next one's together pass this bound.
         std::optional<double> pairBound;
+        /// Whether its flux passed the bound alone.
+        bool passedAlone = false;
+        /// Whether it carries on a run of frames, each past half the bound, that began at `frame`.
+        bool isRun = false;
+
+        /// Makes the attack, if it is one, begin where `run` began.
+        void startsWith(const Run& run) {
+            frame = run.frame;
+            start = run.start;
+        }
     };
 
     void endFrame();
     /// Transforms the frame into the newest spectrum and the share that was not foretold, and
     /// returns its flux over the two frames before.
     [[nodiscard]] double transform();
-    void addCandidate(double flux, std::optional<double> pairBound);
+    Candidate& addCandidate(double flux, std::optional<double> pairBound);
     /// Of the power now, the share that rises above `before`, bin by bin.
     [[nodiscard]] double newShare(const std::vector<double>& before) const;
     /// How many bins of the newest frame have at least twice their power in `before`, among those that are
@@ -125,6 +151,9 @@ private:
     std::optional<std::uint64_t> _lastAttack;
     std::optional<std::uint64_t> _previousAttack;
     std::optional<std::uint64_t> _lastAttackFrame;
+    /// The latest frame that passed the bound alone, outside an attack's sound, with a sound that did not
+    /// stay.
+    std::optional<Run> _unstayed;
     double _sampleRate;
     std::uint64_t _refractoryFrames;
 

@@ -1,5 +1,6 @@
 #include "core/AttackDetector.h"
 
+#include "core/Consts.h"
 #include "support/GuitarTake.h"
 #include "support/HeardAttacks.h"
 
@@ -55,6 +56,26 @@ TEST(AttackDetectorTest, ASoftPluckThatFallsBetweenTwoFramesIsHeard) {
             EXPECT_THAT(attacksIn(take), ElementsAre(DoubleNear(100, 30), DoubleNear(atMs, 30)))
                 << string << " at " << intoHop << " of a hop";
         }
+    }
+}
+
+TEST(AttackDetectorTest, AnUpStrokeOverARingingChordIsHeardWhereItBegins) {
+    // Each string struck again stops its ring as it sounds anew, the high e first: the first frames of the
+    // stroke lose about as much as they gain, and its new sound shows as the strings below join in.
+    const StringPosition g{3, 2, 0, 0, 0, 3};
+    constexpr double DOWN_MS = 100;
+    constexpr double UP_MS = 900;
+    for (const double stepMs : {18.0, 20.0}) {
+        GuitarTake take(RATE, 2200);
+        for (int index = 0; index < Consts::STRING_COUNT; ++index) {
+            const int string = Consts::STRING_COUNT - index;
+            const double downMs = DOWN_MS + index * 6;
+            const double upMs = UP_MS + (string - 1) * stepMs;
+            take.note(downMs, string, g[index], {.ringMs = upMs - downMs})
+                .note(upMs, string, g[index], {.ringMs = 1200, .strength = 0.5, .picked = false});
+        }
+        EXPECT_THAT(attacksIn(take), ElementsAre(DoubleNear(DOWN_MS, 30), DoubleNear(UP_MS, 30)))
+            << stepMs << " ms a string";
     }
 }
 
