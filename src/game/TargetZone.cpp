@@ -111,55 +111,74 @@ bool TargetZone::isRepeatWithoutAttack(const GRPElement& element,
     if (element.isOnlySustainInTZ())
         return false;
     const auto held = _elems.find(element.getElementIndex());
-    const auto since = [&](std::uint64_t entered) {
-        return attacks.hasAttackSince(entered - std::min<std::uint64_t>(entered, ATTACK_LEAD));
-    };
-    if (_lastMatch && std::cmp_less(_lastMatch->elemId, elements.size()) &&
-        PCP::ringCanPassFor(*elements[_lastMatch->elemId], element)) {
-        // Not struck since it was due: what sounds may be the ring of the element matched last. An attack
-        // before then is another's pluck, such as that of an element between the two that was played wrong.
-        if (held != _elems.end() && !since(held->second))
-            return true;
-        // The element matched last may have been heard late, in the sound of this element's pluck: an attack
-        // told only after that match, which began once this element was due, is this element's own. Unless
-        // that match came before its own attack was told, which is then the attack told since.
-        if (!attacks.hasAttackSince(_lastMatch->heard)) {
-            const bool isToldSince = attacks.lastAttack() != _lastMatch->attackTold;
-            if (!isToldSince || !_lastMatch->wasStruck || held == _elems.end())
-                return true;
-        }
-    }
+    const auto entered = held != _elems.end() ? std::optional(held->second) : std::nullopt;
+    if (mayBeRingOfLastMatch(element, elements, attacks, entered))
+        return true;
     const GRPElement* previous = previousOf(elements, element.getElementIndex());
-    if (!previous || held == _elems.end())
+    if (!previous || !entered)
         return false;
     if (!PCP::ringCanPassFor(*previous, element)) {
         // The string of the element before that one may ring on through the previous one's: the element
         // waits for a pluck of its own.
         const GRPElement* before = previousOf(elements, previous->getElementIndex());
-        return before && before->isMatched() && PCP::ringCanPassFor(*before, element) && !since(held->second);
+        return before && before->isMatched() && PCP::ringCanPassFor(*before, element) &&
+               !isStruckSince(attacks, *entered);
     }
-    // A pluck that was not heard in its own window must not be credited to the repeat after it, nor one that
-    // came when an unplayed element of other pitches was due: that is the other element's pluck, unless its
-    // time and the notes heard since tell that it was the repeat's.
-    if (!since(held->second))
+    // A pluck that was not heard in its own window must not be credited to the repeat after it.
+    if (!isStruckSince(attacks, *entered))
         return true;
-    // Nor the pluck that an element of other pitches was hit with, though that one has left the zone, if it
-    // came nearer that one's time: the repeat's own, if it was struck, is then the attack before, begun once
-    // it was due and after the match before. Two plucks within the attack's sound are told as one, and
-    // which it was only its time tells.
-    if (_lastMatch && _lastMatch->wasStruck && attacks.lastAttack() == _lastMatch->attackTold &&
-        std::cmp_less(_lastMatch->elemId, elements.size()) &&
-        !PCP::ringCanPassFor(element, *elements[_lastMatch->elemId]) &&
-        std::abs(_lastMatch->attackTs - elements[_lastMatch->elemId]->getTimestamp()) <=
-            std::abs(_lastMatch->attackTs - element.getTimestamp())) {
-        return !beganSince(attacks.previousAttack(), held->second, _heardBefore);
-    }
+    // The repeat's own pluck, if it was struck, is then the attack before the one that the element matched
+    // last was hit with: begun once it was due and after the match before.
+    if (isLatestAttackOfLastMatch(element, elements, attacks))
+        return !beganSince(attacks.previousAttack(), *entered, _heardBefore);
+    return isPluckOfElementDue(element, elements, attacks, ts);
+}
+
+bool TargetZone::isStruckSince(const AttackDetector& attacks, std::uint64_t entered) {
+    return attacks.hasAttackSince(entered - std::min(entered, ATTACK_LEAD));
+}
+
+bool TargetZone::mayBeRingOfLastMatch(const GRPElement& element,
+                                      std::span<const std::shared_ptr<GRPElement>> elements,
+                                      const AttackDetector& attacks, std::optional<std::uint64_t> entered) {
+    if (!_lastMatch || std::cmp_greater_equal(_lastMatch->elemId, elements.size()) ||
+        !PCP::ringCanPassFor(*elements[_lastMatch->elemId], element))
+        return false;
+    // Not struck since it was due: an attack before then is another's pluck, such as that of an element
+    // between the two that was played wrong.
+    if (entered && !isStruckSince(attacks, *entered))
+        return true;
+    // The element matched last may have been heard late, in the sound of this element's pluck: an attack
+    // told only after that match, which began once this element was due, is this element's own. Unless that
+    // match came before its own attack was told, which is then the attack told since.
+    if (attacks.hasAttackSince(_lastMatch->heard))
+        return false;
+    const bool isToldSince = attacks.lastAttack() != _lastMatch->attackTold;
+    return !isToldSince || !_lastMatch->wasStruck || !entered;
+}
+
+bool TargetZone::isLatestAttackOfLastMatch(const GRPElement& element,
+                                           std::span<const std::shared_ptr<GRPElement>> elements,
+                                           const AttackDetector& attacks) {
+    if (!_lastMatch || !_lastMatch->wasStruck || attacks.lastAttack() != _lastMatch->attackTold ||
+        std::cmp_greater_equal(_lastMatch->elemId, elements.size()))
+        return false;
+    // Two plucks within the attack's sound are told as one, and which it was only its time tells.
+    const GRPElement& matched = *elements[_lastMatch->elemId];
+    return !PCP::ringCanPassFor(element, matched) &&
+           std::abs(_lastMatch->attackTs - matched.getTimestamp()) <=
+               std::abs(_lastMatch->attackTs - element.getTimestamp());
+}
+
+bool TargetZone::isPluckOfElementDue(const GRPElement& element,
+                                     std::span<const std::shared_ptr<GRPElement>> elements,
+                                     const AttackDetector& attacks, int ts) {
     return std::ranges::any_of(_elems, [&](const auto& other) {
         if (std::cmp_greater_equal(other.first, elements.size()))
             return false;
         const GRPElement& due = *elements[other.first];
-        return !due.isMatched() && !PCP::ringCanPassFor(element, due) && since(other.second) &&
-               !isPluckBefore(element, due, attacks, ts);
+        return !due.isMatched() && !PCP::ringCanPassFor(element, due) &&
+               isStruckSince(attacks, other.second) && !isPluckBefore(element, due, attacks, ts);
     });
 }
 
@@ -217,7 +236,7 @@ bool TargetZone::isPluckOfLaterRepeat(const GRPElement& element,
         const GRPElement& later = *elements[held.first];
         // A pluck is the element's whose time it is nearest.
         return !later.isMatched() && PCP::ringCanPassFor(element, later) &&
-               attack + ATTACK_LEAD > held.second &&
+               beganSince(attack, held.second, std::nullopt) &&
                std::abs(attackTs - later.getTimestamp()) < std::abs(attackTs - element.getTimestamp());
     });
 }

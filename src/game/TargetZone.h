@@ -136,9 +136,31 @@ private:
                                          std::optional<std::uint64_t> after);
     /// Whether a frame is kept for the element `elemId` since the latest attack.
     [[nodiscard]] static bool keepsFrameSinceAttack(int elemId, const AttackDetector& attacks);
+    /// Whether an attack began once an element entered at `entered` was in the zone (up to `ATTACK_LEAD`
+    /// before), whoever's it was.
+    [[nodiscard]] static bool isStruckSince(const AttackDetector& attacks, std::uint64_t entered);
+    /// Whether `element` must wait for a pluck of its own, since what sounds may be a ring or another
+    /// element's pluck: the rules of `tryToMatch`.
     [[nodiscard]] static bool isRepeatWithoutAttack(const GRPElement& element,
                                                     std::span<const std::shared_ptr<GRPElement>> elements,
                                                     const AttackDetector& attacks, int ts);
+    /// Whether what sounds may be the ring of the element matched last, which can pass for `element`,
+    /// entered at `entered` if it is held: not struck since it was due, or struck only before that match
+    /// was heard.
+    [[nodiscard]] static bool mayBeRingOfLastMatch(const GRPElement& element,
+                                                   std::span<const std::shared_ptr<GRPElement>> elements,
+                                                   const AttackDetector& attacks,
+                                                   std::optional<std::uint64_t> entered);
+    /// Whether the latest attack is the pluck that the element matched last, of other pitches than
+    /// `element`, was hit with: it began nearer that one's time.
+    [[nodiscard]] static bool isLatestAttackOfLastMatch(const GRPElement& element,
+                                                        std::span<const std::shared_ptr<GRPElement>> elements,
+                                                        const AttackDetector& attacks);
+    /// Whether the latest attack came once an unmatched element of other pitches was due, and is that
+    /// one's pluck rather than `element`'s (`isPluckBefore`).
+    [[nodiscard]] static bool isPluckOfElementDue(const GRPElement& element,
+                                                  std::span<const std::shared_ptr<GRPElement>> elements,
+                                                  const AttackDetector& attacks, int ts);
     /// Whether the latest attack, which came once `due` was due, is `element`'s pluck after all: it began
     /// nearer `element`'s time, and `DOUBT_MS` have passed since without any of `due`'s own notes among the
     /// strongest classes of a frame.
