@@ -133,7 +133,7 @@ void AttackDetector::endFrame() {
         }
     }
     if (flux > bound) {
-        addCandidate(flux, std::nullopt);
+        addCandidate(flux, std::nullopt).risesAlone = !_previousPassed;
     } else if (passesHalf && _candidateCount == 0 && _unstayed &&
                _frames - _unstayed->frame <= LATE_STRUM_FRAMES) {
         // The sound of a stroke that passed the bound may show late; then the attack began with that stroke.
@@ -147,6 +147,7 @@ void AttackDetector::endFrame() {
             candidate.isRun = true;
         }
     }
+    _previousPassed = flux > bound;
     decide();
     ++_frames;
     std::copy(_frame.begin() + HOP, _frame.end(), _frame.begin());
@@ -233,7 +234,7 @@ AttackDetector::Candidate& AttackDetector::addCandidate(double flux, std::option
     candidate.framesAfter = 0;
     candidate.flux = flux;
     candidate.pairBound = pairBound;
-    candidate.passedAlone = !pairBound;
+    candidate.risesAlone = false;
     candidate.isRun = false;
     return candidate;
 }
@@ -256,7 +257,7 @@ void AttackDetector::decide() {
             _previousAttack = _lastAttack;
             _lastAttack = candidate.start;
             _lastAttackFrame = candidate.frame;
-        } else if (!isStillSounding && candidate.passedAlone) {
+        } else if (!isStillSounding && candidate.risesAlone) {
             _unstayed = Run{candidate.frame, candidate.start, candidate.flux};
         }
         _firstCandidate = (_firstCandidate + 1) % _candidates.size();

@@ -44,8 +44,9 @@ namespace fretzel {
 ///
 /// A strum spreads its flux over the frames it takes, string after string. An up-stroke strikes the ringing
 /// high strings first, which damps their ring about as much as it adds: so where a frame passes the bound
-/// but its sound does not stay, a frame within the two after it that passes half the bound, and whose own
-/// sound stays, starts the attack where the first began. A slow strum may pass the bound in no frame, nor
+/// and the one before did not, but its sound does not stay, a frame within the two after it that passes
+/// half the bound, and whose own sound stays, starts the attack where the first began. (A drum's burst in
+/// the band passes the bound over several frames.) A slow strum may pass the bound in no frame, nor
 /// in any two: frames that each pass half of it, one after another, add up their flux for up to 8 frames,
 /// and start an attack where their run began once the sum passes four times the median, plus the margin.
 /// The unrest of a ring can also last a few frames, so a run's sound stays by new power only where twice as
@@ -116,8 +117,8 @@ private:
         /// While set, the candidate waits for the next frame: it starts an attack only if its flux and the
         /// next one's together pass this bound.
         std::optional<double> pairBound;
-        /// Whether its flux passed the bound alone.
-        bool passedAlone = false;
+        /// Whether its flux passed the bound alone, and the frame before's did not.
+        bool risesAlone = false;
         /// Whether it carries on a run of frames, each past half the bound, that began at `frame`.
         bool isRun = false;
 
@@ -151,9 +152,11 @@ private:
     std::optional<std::uint64_t> _lastAttack;
     std::optional<std::uint64_t> _previousAttack;
     std::optional<std::uint64_t> _lastAttackFrame;
-    /// The latest frame that passed the bound alone, outside an attack's sound, with a sound that did not
-    /// stay.
+    /// The latest frame whose flux rose past the bound alone, outside an attack's sound, with a sound that
+    /// did not stay.
     std::optional<Run> _unstayed;
+    /// Whether the flux of the frame before passed its bound.
+    bool _previousPassed = false;
     double _sampleRate;
     std::uint64_t _refractoryFrames;
 
