@@ -134,14 +134,10 @@ void AttackDetector::endFrame() {
     }
     if (flux > bound) {
         addCandidate(flux, std::nullopt).risesAlone = !_previousPassed;
-    } else if (passesHalf && _candidateCount == 0 && _unstayed &&
-               _frames - _unstayed->frame <= LATE_STRUM_FRAMES) {
-        // The sound of a stroke that passed the bound may show late; then the attack began with that stroke.
-        addCandidate(flux, std::nullopt).startsWith(*_unstayed);
-        _unstayed.reset();
     } else if (passesHalf) {
         Candidate& candidate = addCandidate(flux, OVER_MEDIAN * 2 * median + MARGIN);
-        if (run) {
+        // With no candidate before it, it may hold a late stroke's sound; else it may carry a run on.
+        if (!(_candidateCount == 1 && takesLateStroke(candidate)) && run) {
             candidate.startsWith(*run);
             candidate.flux += run->flux;
             candidate.isRun = true;
@@ -262,16 +258,20 @@ void AttackDetector::decide() {
         }
         _firstCandidate = (_firstCandidate + 1) % _candidates.size();
         --_candidateCount;
-        // The frame just after it, past half the bound, may already hold the stroke's sound that shows late.
-        if (_unstayed && _candidateCount > 0) {
-            Candidate& next = _candidates[_firstCandidate];
-            if (next.pairBound && !next.isRun && next.frame - _unstayed->frame <= LATE_STRUM_FRAMES) {
-                next.pairBound.reset();
-                next.startsWith(*_unstayed);
-                _unstayed.reset();
-            }
-        }
+        // The frame just after it may already hold the stroke's sound that shows late.
+        if (_candidateCount > 0)
+            takesLateStroke(_candidates[_firstCandidate]);
     }
+}
+
+bool AttackDetector::takesLateStroke(Candidate& candidate) {
+    if (!_unstayed || !candidate.pairBound || candidate.isRun ||
+        candidate.frame - _unstayed->frame > LATE_STRUM_FRAMES)
+        return false;
+    candidate.pairBound.reset();
+    candidate.startsWith(*_unstayed);
+    _unstayed.reset();
+    return true;
 }
 
 double AttackDetector::fluxMedian(double flux) {

@@ -141,6 +141,10 @@ private:
     [[nodiscard]] std::size_t risingBins(const std::vector<double>& before) const;
     /// Takes the candidates in order, as far as the frames heard so far decide them.
     void decide();
+    /// Makes a frame past half the bound that waits for its pair, within `LATE_STRUM_FRAMES` of the frame
+    /// remembered in `_unstayed`, the attack that began there, if its own sound stays; and forgets that
+    /// frame. Returns whether it did.
+    bool takesLateStroke(Candidate& candidate);
     /// The median flux of the frames before this one, whose `flux` then joins them.
     [[nodiscard]] double fluxMedian(double flux);
 
